@@ -18,13 +18,22 @@ class Varnet : public ProofDrills {
 
   // ---- Section 2: sub-menu and constructions of the three conditions ----
   void RunCongruenceConditionsSection();
+  void ShowAsaConstruction();
+  void ShowSasConstruction();
+  void ShowSssConstruction();
 
   // ---- Section 2: summary of the congruence conditions ----
+  void ShowCongruenceConditionsSummary();
 
   // ---- Section 2: self-check and random practice ----
+  void RunConditionPracticeRounds();
+  void RunRandomConditionPractice();
 
   // ---- Section 2: textbook answers, worked example and goal screen ----
   void DrawCongruenceConditionsGoal();
+  void ShowTextbookQ4Answers();
+  void ShowCongruentPairExample();
+  void ShowTextbookQ5Answer();
 
   // ---- Section 3: P111 practice problems ----
   void RunP111PracticeSection();
@@ -34,14 +43,21 @@ class Varnet : public ProofDrills {
   void RunHypothesisConclusionSection();
 
   // ---- Section 4: proof path, worked proof and angle-sum answer ----
+  void ShowProofPathDiagram();
+  void ShowKiteProof();
+  void ShowTextbookP115Q2Answer();
 
   // ---- Hypothesis-and-conclusion quiz (driver) ----
+  void RunHypothesisConclusionQuiz();
 
   // ---- Section 5: angle-bisector construction and proof path ----
   void DrawAngleBisectorGoal();
   void RunAngleBisectorSection();
+  void ShowAngleBisectorConstruction();
+  void ShowAngleBisectorProofPath();
 
   // ---- Congruence drill (driver and problem blocks) ----
+  void RunCongruenceDrill();
 };
 
 }  // namespace cw
