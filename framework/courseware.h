@@ -162,6 +162,9 @@ class Courseware : public SharedState {
   void DrawCellText(bool compact, float x, float top);
   // The text form of a number without blanks.
   Text NumberText(float v);
+  // One corner label of DrawPolygon at vertex i.
+  void LabelVertex(int i, const Text& label);
+  float polygonLabelDistance_ = 0;
 };
 
 }  // namespace cw
