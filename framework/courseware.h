@@ -18,6 +18,7 @@ class Courseware : public SharedState {
   Courseware& operator=(const Courseware&) = delete;
 
   rt::Runtime& Rt() { return rt_; }
+  float pen() const { return rt_.GetDrawWidth(); }
 
   // ---- Start-up and the program's outer frame ----
   // Runs the start-up with the unit's title, then the unit's main menu; returns

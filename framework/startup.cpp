@@ -46,6 +46,8 @@ void Courseware::StartUp(const Text& title) {
   CC.Allocate(10);
   GX3.Allocate(40);
   GY3.Allocate(40);
+  R1A.Allocate(10, 2);
+  XText.Allocate(20);
 }
 
 void Courseware::ReseedRandomFromClock() {
