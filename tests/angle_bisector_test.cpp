@@ -44,7 +44,7 @@ TEST(AngleBisectorSection, GoalScreen) {
 // "-", 0/0 (no number at all), 4.6 (item 5), 6.9, ten digits and an empty
 // field, -1; 8/2 is 4 and returns.
 TEST(AngleBisectorSection, OutOfRangeNumbersReadTheItemLineAgain) {
-  VarnetRun run("0\n5\n-\n0/0\n4.6\n6.9\n1234567890\n\n-1\n8/2\n");
+  VarnetRun run("0\\n5\\n-\\n0/0\\n4.6\\n6.9\\n1234567890\\n\\n-1\\n8/2\\n");
   run.StartUpOnly();
   run.unit->RunAngleBisectorSection();
   EXPECT_EQ(run.backend->KeysLeft(), 0u);
@@ -53,12 +53,15 @@ TEST(AngleBisectorSection, OutOfRangeNumbersReadTheItemLineAgain) {
   for (const auto& op : CallsOf(run.recorder, "DrawPlainText")) itemLines += op.text == kItemLine;
   EXPECT_EQ(itemLines, 9);
   // Nothing but the bottom strip was erased.
-  for (const auto& op : OpsOf(run.recorder, "line"))
-    if (op.mode == 2) EXPECT_GE(op.y1, 600) << op.x1 << "," << op.y1;
+  for (const auto& op : OpsOf(run.recorder, "line")) {
+    if (op.mode == 2) {
+      EXPECT_GE(op.y1, 600) << op.x1 << "," << op.y1;
+    }
+  }
 }
 
 TEST(AngleBisectorSection, ItemTwoBuildsTheConstruction) {
-  VarnetRun run("2\nabcdefghijklm4\n");
+  VarnetRun run("2\\nabcdefghijklm4\\n");
   run.StartUpOnly();
   run.unit->RunAngleBisectorSection();
   const auto& r = run.recorder;
@@ -127,7 +130,7 @@ TEST(AngleBisectorSection, ItemTwoBuildsTheConstruction) {
 }
 
 TEST(AngleBisectorSection, ItemThreeDrawsTheProofPathAndFillsTheBlanks) {
-  VarnetRun run("3\nabcdefghij4\n");
+  VarnetRun run("3\\nabcdefghij4\\n");
   run.StartUpOnly();
   run.unit->RunAngleBisectorSection();
   const auto& r = run.recorder;

@@ -38,7 +38,7 @@ TEST(CongruenceDrill, EachProblemStatesAndRevealsItsTexts) {
   for (int k = 1; k <= 12; ++k) {
     const DrillProblem& p = kDrillProblems[k - 1];
     SCOPED_TRACE(k);
-    VarnetRun run("abcd1\n", {.randoms = Pick((k - 1) / 4 + 1, (k - 1) % 4 + 1, 4)});
+    VarnetRun run("abcd1\\n", {.randoms = Pick((k - 1) / 4 + 1, (k - 1) % 4 + 1, 4)});
     run.StartUpOnly();
     auto& u = *run.unit;
     u.RunCongruenceDrill();
@@ -66,7 +66,7 @@ TEST(CongruenceDrill, EachProblemStatesAndRevealsItsTexts) {
 // Problem 1 in full: the givens' ticks and the conclusion's sectors before the
 // statement, the three ticks on AC only after the second key.
 TEST(CongruenceDrill, ProblemOneMarksGivensThenCommonSide) {
-  VarnetRun run("abcd1\n", {.randoms = Pick(1, 1, 4)});
+  VarnetRun run("abcd1\\n", {.randoms = Pick(1, 1, 4)});
   run.StartUpOnly();
   run.unit->RunCongruenceDrill();
   const auto& r = run.recorder;
@@ -87,7 +87,7 @@ TEST(CongruenceDrill, ProblemOneMarksGivensThenCommonSide) {
   long pause3 = FindCall(r, "PressAnyKey", static_cast<size_t>(pause2) + 1);
   int ticksOnAc = 0;
   for (const auto& op : OpsOf(r, "line", static_cast<size_t>(pause2)))
-    if (op.colour == 3 && op.x1 < 1000 && op.x2 > 1000 && op.mode == 0) ++ticksOnAc;
+    if (op.colour == 3 && std::min(op.x1, op.x2) < 1000 && std::max(op.x1, op.x2) > 1000 && op.mode == 0) ++ticksOnAc;
   EXPECT_EQ(ticksOnAc, 3);
   for (const auto& op : OpsOf(r, "line", static_cast<size_t>(pause3))) EXPECT_NE(op.colour, 3);
 }
@@ -167,7 +167,7 @@ TEST(DrillDerivedMarks, OneToEightCallNoProblemBlock) {
 }
 
 TEST(CongruenceDrill, DrawsAgainWhileTheProblemEqualsTheLastOne) {
-  VarnetRun run("abcd2\nabcd1\n", {.randoms = Picks({Pick(1, 1, 4), Pick(1, 1, 4), Pick(3, 4, 4)})});
+  VarnetRun run("abcd2\\nabcd1\\n", {.randoms = Picks({Pick(1, 1, 4), Pick(1, 1, 4), Pick(3, 4, 4)})});
   run.StartUpOnly();
   run.unit->RunCongruenceDrill();
   std::vector<std::string> shown;
@@ -183,16 +183,16 @@ TEST(CongruenceDrill, DrawsAgainWhileTheProblemEqualsTheLastOne) {
 // section 4 must not show its problem 2 either.
 TEST(CongruenceDrill, MemorySharedWithTheQuizAcrossTheMainMenu) {
   const std::string keys =
-      "4\n"  // main menu: section 4
-      "6\n"  // quiz
-      "abcde1\n"
-      "8\n"  // back to the main menu
-      "5\n"  // section 5
-      "1\n"  // drill
-      "abcd1\n"
-      "4\n"  // back to the main menu
-      "4\n6\nabcde1\n"
-      "8\n7\n";
+      "4\\n"  // main menu: section 4
+      "6\\n"  // quiz
+      "abcde1\\n"
+      "8\\n"  // back to the main menu
+      "5\\n"  // section 5
+      "1\\n"  // drill
+      "abcd1\\n"
+      "4\\n"  // back to the main menu
+      "4\\n6\\nabcde1\\n"
+      "8\\n7\\n";
   VarnetRun run(keys, {.randoms = Picks({Pick(2, 1, 2),  // quiz: problem 3
                                          Pick(1, 3, 4),  // drill: problem 3 again, so
                                          Pick(1, 2, 4),  // drill: problem 2

@@ -99,7 +99,7 @@ TEST(HypothesisConclusionQuiz, EachProblemStatesAndRevealsItsTexts) {
   for (int n = 1; n <= 6; ++n) {
     const QuizProblem& p = kQuizProblems[n - 1];
     SCOPED_TRACE(n);
-    VarnetRun run("abcde1\n", {.randoms = Pick(p.figure, p.variant, 2)});
+    VarnetRun run("abcde1\\n", {.randoms = Pick(p.figure, p.variant, 2)});
     run.StartUpOnly();
     auto& u = *run.unit;
     u.RunHypothesisConclusionQuiz();
@@ -128,7 +128,7 @@ TEST(HypothesisConclusionQuiz, EachProblemStatesAndRevealsItsTexts) {
 // after the next two, then the highlight with the hypothesis marks again on
 // top and the common angle A, and the condition last.
 TEST(HypothesisConclusionQuiz, ProblemFiveRevealsInOrder) {
-  VarnetRun run("abcde1\n", {.randoms = Pick(3, 1, 2)});
+  VarnetRun run("abcde1\\n", {.randoms = Pick(3, 1, 2)});
   run.StartUpOnly();
   run.unit->RunHypothesisConclusionQuiz();
   const auto& r = run.recorder;
@@ -166,7 +166,7 @@ TEST(HypothesisConclusionQuiz, ProblemFiveRevealsInOrder) {
 
 // A draw equal to the last problem is drawn again: both numbers anew.
 TEST(HypothesisConclusionQuiz, NeverShowsTheSameProblemTwiceInARow) {
-  VarnetRun run("abcde2\nabcde1\n", {.randoms = Picks({Pick(2, 1, 2), Pick(2, 1, 2), Pick(1, 2, 2)})});
+  VarnetRun run("abcde2\\nabcde1\\n", {.randoms = Picks({Pick(2, 1, 2), Pick(2, 1, 2), Pick(1, 2, 2)})});
   run.StartUpOnly();
   run.unit->RunHypothesisConclusionQuiz();
   auto statements = CallsOf(run.recorder, "DrawText");
@@ -179,7 +179,7 @@ TEST(HypothesisConclusionQuiz, NeverShowsTheSameProblemTwiceInARow) {
 
 // Values other than 1 at the next-step prompt, odd ones included, go on.
 TEST(HypothesisConclusionQuiz, OnlyOneEndsTheQuiz) {
-  VarnetRun run("abcde0/0\nabcde1.5\nabcde-\nabcde2/2\n");
+  VarnetRun run("abcde0/0\\nabcde1.5\\nabcde-\\nabcde2/2\\n");
   run.StartUpOnly();
   run.unit->RunHypothesisConclusionQuiz();
   EXPECT_EQ(CountCalls(run.recorder, "AskNextStep"), 4);
