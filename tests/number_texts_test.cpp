@@ -166,7 +166,9 @@ TEST_F(NumberTexts, PrimeFactorize) {
       EXPECT_EQ(u.R1A(r + 1, 1), k.rows[r].first) << k.n;
       EXPECT_EQ(u.R1A(r + 1, 2), k.rows[r].second) << k.n;
     }
-    if (k.rows.size() < 4) EXPECT_EQ(u.R1A(4, 1), 0);
+    if (k.rows.size() < 4) {
+      EXPECT_EQ(u.R1A(4, 1), 0);
+    }
     EXPECT_EQ(u.R1A(10, 1), k.rest) << k.n;
     EXPECT_EQ(u.R1A(10, 2), 1);
     EXPECT_EQ(u.TX, k.n < 0 ? -k.n : k.n);
