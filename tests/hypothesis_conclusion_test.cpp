@@ -59,7 +59,8 @@ TEST(HypothesisConclusionSection, GoalScreenThenSubmenuLine) {
 
   auto lines = cwtest::CallsOf(r, "DrawPlainText", goal.begin);
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.front().text, "①たこ形　②仮定と結論　③問１　④すじ道　⑤証明例　⑥練習　⑦問２　⑧終了");
+  EXPECT_EQ(lines.front().text,
+            "①たこ形　②仮定と結論　③問１　④すじ道　⑤証明例　⑥練習　⑦問２　⑧終了");
   EXPECT_EQ(lines.front().x, 16);
   EXPECT_EQ(lines.front().y, 666);
   cwtest::SavePng(*run.runtime, "hypothesis_goal");

@@ -67,7 +67,9 @@ size_t FindOp(const rt::Recorder& r, Span s, Pred pred) {
   return s.end;
 }
 
-inline bool Near(float a, float b, float tolerance = 0.05f) { return std::fabs(a - b) <= tolerance; }
+inline bool Near(float a, float b, float tolerance = 0.05f) {
+  return std::fabs(a - b) <= tolerance;
+}
 
 // A text expected at a position in a colour.
 struct PlacedText {
