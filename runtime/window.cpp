@@ -62,6 +62,13 @@ class WindowBackend : public Backend {
       error = std::string("cannot open a window (no display?): ") + SDL_GetError();
       return false;
     }
+    // Only a real display will do: no silent off-screen or console fallback.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev" || driver == "KMSDRM") {
+      error = "cannot open a window: no display (set DISPLAY or WAYLAND_DISPLAY)";
+      SDL_Quit();
+      return false;
+    }
     SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w < 200 || usable.h < 150) {
       SDL_DisplayMode mode;

@@ -193,3 +193,22 @@ TEST(Random, WholeNumbersStayInRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// A unit that runs out of memory at once: nothing can show the error screen.
+class ExhaustedUnit : public cw::Courseware {
+ public:
+  using Courseware::Courseware;
+  void MainMenu() override { throw std::bad_alloc(); }
+};
+
+TEST(ErrorScreen, FaultBeyondTheErrorScreenEndsWithAFailure) {
+  cwtest::Headless h("abc");
+  ExhaustedUnit unit(*h.runtime);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(unit.ProgramStart("Varnet"), 1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("続行不可能なエラーが発生しました Varnet"), std::string::npos);
+}
+
+}  // namespace
