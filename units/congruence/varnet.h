@@ -15,15 +15,24 @@ class Varnet : public ProofDrills {
   // ---- Section 1: properties of congruent figures ----
   void DrawCongruentFiguresGoal();
   void RunCongruentFiguresSection();
+  void ShowOverlappingTriangleQuestion();
+  void ShowCongruenceDefinitionAndNotation();
+  void ShowTextbookP109Q1Answer();
+  // Triangles ABC, DEF, GHI and JKL on a visible grid, lettered and named ア to エ.
+  void DrawFourTrianglesFigure();
 
   // ---- Section 2: sub-menu and constructions of the three conditions ----
   void RunCongruenceConditionsSection();
   void ShowAsaConstruction();
   void ShowSasConstruction();
   void ShowSssConstruction();
+  // The finished figure of the two-angle construction, without the moving copy.
+  void RedrawAsaConstruction();
 
   // ---- Section 2: summary of the congruence conditions ----
   void ShowCongruenceConditionsSummary();
+  // Three pairs of congruent triangles, one per condition, with their equal parts marked.
+  void DrawConditionPairsFigure();
 
   // ---- Section 2: self-check and random practice ----
   void RunConditionPracticeRounds();
@@ -34,6 +43,10 @@ class Varnet : public ProofDrills {
   void ShowTextbookQ4Answers();
   void ShowCongruentPairExample();
   void ShowTextbookQ5Answer();
+  // Kite ABCD with its diagonal AC.
+  void DrawExampleKiteFigure();
+  // Segments AB and CD crossing at E.
+  void DrawCrossingSegmentsFigure();
 
   // ---- Section 3: P111 practice problems ----
   void RunP111PracticeSection();
