@@ -60,6 +60,67 @@ class Courseware : public SharedState {
   void MeasureText();
   void StripMarkup();
 
+  // ---- Compact text ----
+  void DrawCompactText();
+  void MeasureCompactText();
+
+  // ---- Table cells and text layouts ----
+  void DrawTableCell();
+  void DrawTableCellAroundBaseline();
+  void DrawTwoLineTableCell();
+  void DrawCompactTableCell();
+  void DrawCompactTwoLineCell();
+  void DrawLeftBrace();
+  void DrawLongDivisionLayout();
+
+  // ---- Figure marks ----
+  void DrawParallelArrowMarks();
+  void DrawEqualLengthTicks();
+  void DrawAngleMark();
+  void ComputeAngleArc();
+  void AngleSizeText();
+  void DrawRightAngleMark();
+  void DrawAngleLabel();
+  void DrawDottedArcWithLabel();
+  void DirectionAngle();
+  void DrawArrow();
+  void PointOnDottedArc();
+
+  // ---- Grid, polygons and line geometry ----
+  void DrawGrid();
+  void DrawPolygon();
+  void LabelVerticesByLetter();
+  void LabelVerticesByName();
+  void IntersectLines();
+  void MarkPerpendicularFoot();
+  void CompletePointOnLine();
+
+  // ---- Coordinate plane and graphs ----
+  void DrawCoordinatePlane();
+  void LabelAxesWithTenths();
+  void PlotPoint();
+  void PlotFunctionGraph();
+  void PlotCurveDots();
+  void PlotVerticalLine();
+  void DrawSlopeTriangle();
+  void LabelRun();
+  void LabelRise();
+
+  // ---- Fraction, root, divisor and sign-text routines ----
+  void ComputeGcdLcm();
+  void EuclidGcdLoop();
+  // a - b * floor(a / b)
+  static float RemainderOf(float a, float b);
+  void ReduceFraction();
+  void AddFractionsToCommonDenominator();
+  void SimplifySquareRoot();
+  void PrimeFactorize();
+  void ListDivisorPairs();
+  void NegateSignedText();
+  void DropPlusSign();
+  void DropSign();
+  void ParenthesizeNegative();
+
   // ---- Random numbers for lessons ----
   // Uniform in [0, 1).
   double Rnd() { return rt_.Rnd(); }
@@ -78,6 +139,19 @@ class Courseware : public SharedState {
   void WaitForKey();
   // Formula engine working storage kept apart from KKAI while a fraction is drawn.
   Text drawTextRest_;
+
+  // Direction of (qx, qy) seen from (vx, vy): radians counter-clockwise, y up, pi = AX.
+  float DirectionOf(float vx, float vy, float qx, float qy) const;
+  // One arrowhead at (hx, hy) for a shaft from (tx, ty): length XW, colour NO.
+  // Leaves the wing points in (ZY0, A21) and (ZY1, t0000).
+  void DrawArrowHead(float tx, float ty, float hx, float hy);
+  // The point D(t) of the dotted bow between (AAVertex, IB8) and (ZY0, A21).
+  void BowPoint(float tDegrees, float& x, float& y) const;
+  // One line of a table cell: measured, centred in TANI, drawn at `top`.
+  float CellTextOffset(bool compact);
+  void DrawCellText(bool compact, float x, float top);
+  // The text form of a number without blanks.
+  Text NumberText(float v);
 };
 
 }  // namespace cw
