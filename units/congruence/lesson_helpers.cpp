@@ -132,8 +132,9 @@ int AskSubmenuItem(Courseware& c, const Text& line, int itemCount) {
     c.AskSubmenuNumber();
     c.A = c.AINP;
     c.ClearBottomLine();
-    // A typed 0/0 gives no number at all: it counts as out of range like 0.
-    if (std::isfinite(c.A) && c.A >= 1 && c.A <= static_cast<float>(itemCount)) {
+    // Tested as "within the range", so that a typed 0/0, which gives no number
+    // at all, counts as out of range like 0 instead of reaching the dispatch.
+    if (c.A >= 1 && c.A <= static_cast<float>(itemCount)) {
       return rt::WholeNumber(c.A);
     }
   }
