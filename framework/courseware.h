@@ -3,6 +3,8 @@
 // every unit call. Routines take no arguments: the caller sets fields, calls,
 // and reads the results from fields. A unit derives from Courseware and writes
 // its lessons as member functions, so a lesson reads like a plain script.
+#include <vector>
+
 #include "framework/state.h"
 #include "runtime/runtime.h"
 
@@ -16,11 +18,15 @@ class Courseware : public SharedState {
   Courseware& operator=(const Courseware&) = delete;
 
   rt::Runtime& Rt() { return rt_; }
+  float pen() const { return rt_.GetDrawWidth(); }
 
   // ---- Start-up and the program's outer frame ----
   // Runs the start-up with the unit's title, then the unit's main menu; returns
   // the process exit status when the program ends.
   int ProgramStart(const Text& title);
+  // The start-up steps before the main menu: window, font, pen, random seed,
+  // screen constants, title and tables.
+  void StartUp(const Text& title);
   void ReseedRandomFromClock();
   // The unit's main menu: the program's outermost loop.
   virtual void MainMenu() = 0;
@@ -60,6 +66,11 @@ class Courseware : public SharedState {
   void MeasureText();
   void StripMarkup();
 
+  // ---- Main menu layout common to every unit ----
+  // Draws the panel, the heading "＜title　メニュー＞" and the captions (the last
+  // one ends the program), reads the number and returns the item to run, or 0
+  // when the menu is to be shown again. Ends the program on the last item.
+  int ChooseMainMenuItem(const std::vector<Text>& captions);
   // ---- Compact text ----
   void DrawCompactText();
   void MeasureCompactText();
@@ -137,8 +148,8 @@ class Courseware : public SharedState {
  private:
   // The key wait of PressAnyKey and ShowKeyBanner: polls until a key arrives.
   void WaitForKey();
-  // Formula engine working storage kept apart from KKAI while a fraction is drawn.
-  Text drawTextRest_;
+  // Where ReadNumberKeys echoes the next key.
+  float echoX_ = 0, echoY_ = 0;
 
   // Direction of (qx, qy) seen from (vx, vy): radians counter-clockwise, y up, pi = AX.
   float DirectionOf(float vx, float vy, float qx, float qy) const;
@@ -152,6 +163,9 @@ class Courseware : public SharedState {
   void DrawCellText(bool compact, float x, float top);
   // The text form of a number without blanks.
   Text NumberText(float v);
+  // One corner label of DrawPolygon at vertex i.
+  void LabelVertex(int i, const Text& label);
+  float polygonLabelDistance_ = 0;
 };
 
 }  // namespace cw

@@ -8,7 +8,8 @@ namespace rt {
 
 // The program ends (its own end, or the learner closed the window). Caught in main.
 struct QuitProgram {
-  int status = 0;
+  enum class Why { Quit, Keys };
+  Why why = Why::Quit;
 };
 
 // A run-time error for the error screen: code and the source line of the failing statement.

@@ -101,6 +101,9 @@ class Runtime {
   void Randomize(int seed);
   // Uniform in [0, 1), never 1.
   double Rnd();
+  // Tests pin the random values: every Rnd() then comes from `source` (values
+  // are kept below 1).
+  void SetRandomSource(std::function<double()> source) { randomSource_ = std::move(source); }
 
   // Routine trace for the call log: name and, for text routines, where and what.
   void TraceCall(const char* name);
@@ -121,6 +124,7 @@ class Runtime {
   float pen_ = 1;
   int measuring_ = 0;
   uint64_t rng_ = 0;
+  std::function<double()> randomSource_;
 };
 
 // Splitmix64-based generator: the same sequence for a seed on every platform.

@@ -88,11 +88,20 @@ class Varnet : public ProofDrills {
   // ---- Section 4: hypothesis, conclusion and proof ----
   void DrawHypothesisConclusionGoal();
   void RunHypothesisConclusionSection();
+  void ExplainKiteSidesAndAngles();
+  void ExplainHypothesisAndConclusion();
+  void ShowTextbookP114Q1Answers();
+  // The kite ABCD as points 1 to 4 in pixels, from the grid just drawn, with
+  // the vertices A and C; then the outline with the vertices B and D.
+  void DrawKiteAxisVertices();
+  void DrawKiteSideVertices();
 
   // ---- Section 4: proof path, worked proof and angle-sum answer ----
   void ShowProofPathDiagram();
   void ShowKiteProof();
   void ShowTextbookP115Q2Answer();
+  // Triangle ABC with BC extended to D and its angles a, b, c; points 0 to 8.
+  void DrawAngleSumFigure();
 
   // ---- Hypothesis-and-conclusion quiz (driver) ----
   void RunHypothesisConclusionQuiz();

@@ -1,0 +1,45 @@
+#include "runtime/palette.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+namespace {
+
+constexpr Rgb kPalette[16] = {
+    {0x00, 0x00, 0x00},  // 0 black: prompts
+    {0x1D, 0x3C, 0x8F},  // 1 blue
+    {0x1E, 0x7B, 0x2E},  // 2 green
+    {0x0E, 0x7C, 0x86},  // 3 teal
+    {0x1A, 0x2B, 0x6B},  // 4 navy: lesson text, banner fill
+    {0xB0, 0x00, 0x6A},  // 5 magenta: typed numbers and the cursor dot
+    {0x8A, 0x5A, 0x00},  // 6 brown
+    {0x8C, 0x8C, 0x8C},  // 7 grey
+    {0x5A, 0x5A, 0x5A},  // 8 dark grey
+    {0xFF, 0xF3, 0xA0},  // 9 pale yellow: banner text
+    {0x00, 0x00, 0x00},  // 10 board black: menu panel
+    {0x6C, 0xC4, 0xE8},  // 11 sky blue
+    {0x7A, 0x10, 0x20},  // 12 dark red: next-step banner fill
+    {0xDC, 0x28, 0x78},  // 13 rose: menu captions, banner borders, error text
+    {0xF2, 0xC2, 0x00},  // 14 yellow
+    {0xFF, 0xFF, 0xFF},  // 15 white background
+};
+
+double Linear(uint8_t c) {
+  double v = c / 255.0;
+  return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(Rgb c) { return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b); }
+
+}  // namespace
+
+Rgb PaletteColour(int index) { return kPalette[std::clamp(index, 0, 15)]; }
+
+double ContrastRatio(int a, int b) {
+  double la = Luminance(PaletteColour(a)), lb = Luminance(PaletteColour(b));
+  if (la < lb) std::swap(la, lb);
+  return (la + 0.05) / (lb + 0.05);
+}
+
+}  // namespace rt

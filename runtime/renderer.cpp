@@ -1,0 +1,425 @@
+#include "runtime/renderer.h"
+
+#include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+#include "runtime/palette.h"
+
+namespace rt {
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+
+// Where each face name of the program is served from.
+struct FaceSource {
+  const char* family;
+  const char* style;
+  const char* package;
+};
+constexpr FaceSource kGothic{"IPAGothic", "Regular", "fonts-ipafont-gothic"};
+constexpr FaceSource kSerif{"Liberation Serif", "Regular", "fonts-liberation2"};
+constexpr FaceSource kSerifItalic{"Liberation Serif", "Italic", "fonts-liberation2"};
+constexpr FaceSource kEll{"DejaVu Sans", "Book", "fonts-dejavu-core"};
+
+// Finds the file of a face; empty when the family is not installed.
+FcPattern* MatchFace(const FaceSource& src) {
+  FcPattern* pat = FcPatternCreate();
+  FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(src.family));
+  FcPatternAddString(pat, FC_STYLE, reinterpret_cast<const FcChar8*>(src.style));
+  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+  FcResult res;
+  FcPattern* match = FcFontMatch(nullptr, pat, &res);
+  FcPatternDestroy(pat);
+  if (!match) return nullptr;
+  FcChar8* family = nullptr;
+  bool ok = false;
+  for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &family) == FcResultMatch; ++i)
+    if (std::string(reinterpret_cast<char*>(family)) == src.family) ok = true;
+  if (!ok) {
+    FcPatternDestroy(match);
+    return nullptr;
+  }
+  FcChar8* file = nullptr;
+  int index = 0;
+  FcPatternGetString(match, FC_FILE, 0, &file);
+  FcPatternGetInteger(match, FC_INDEX, 0, &index);
+  FcPattern* exact = FcPatternCreate();
+  FcPatternAddString(exact, FC_FILE, file);
+  FcPatternAddInteger(exact, FC_INDEX, index);
+  FcPatternDestroy(match);
+  return exact;
+}
+
+}  // namespace
+
+std::string MissingFontsMessage() {
+  std::string missing;
+  for (const FaceSource* src : {&kGothic, &kSerif, &kSerifItalic, &kEll}) {
+    FcPattern* p = MatchFace(*src);
+    if (p) {
+      FcPatternDestroy(p);
+    } else if (missing.find(src->package) == std::string::npos) {
+      missing += std::string(missing.empty() ? "" : ", ") + src->family + " (install the Debian package " +
+                 src->package + ")";
+    }
+  }
+  return missing.empty() ? std::string() : "missing font: " + missing;
+}
+
+struct Renderer::Fonts {
+  std::map<int, cairo_font_face_t*> faces;
+  std::map<int, double> ascentShare;
+
+  ~Fonts() {
+    for (auto& [k, f] : faces) cairo_font_face_destroy(f);
+  }
+
+  static int Key(Face face, bool bold, bool italic) {
+    return static_cast<int>(face) * 4 + (bold ? 2 : 0) + (italic ? 1 : 0);
+  }
+
+  cairo_font_face_t* Get(Face face, bool bold, bool italic) {
+    int key = Key(face, bold, italic);
+    auto it = faces.find(key);
+    if (it != faces.end()) return it->second;
+    const FaceSource& src = face == Face::Gothic ? kGothic
+                            : face == Face::Serif ? (italic ? kSerifItalic : kSerif)
+                                                  : kEll;
+    FcPattern* pat = MatchFace(src);
+    if (!pat) throw std::runtime_error(MissingFontsMessage());
+    cairo_font_face_t* ff = cairo_ft_font_face_create_for_pattern(pat);
+    FcPatternDestroy(pat);
+    unsigned synth = 0;
+    if (bold) synth |= CAIRO_FT_SYNTHESIZE_BOLD;
+    if (italic && face != Face::Serif) synth |= CAIRO_FT_SYNTHESIZE_OBLIQUE;
+    cairo_ft_font_face_set_synthesize(ff, synth);
+    faces[key] = ff;
+    return ff;
+  }
+};
+
+namespace {
+
+// The glyph size model. The Gothic face follows the program's cell model: at
+// size s and scale sx x sy a full-width glyph fills sx*s by sy*s, a half-width
+// one half as wide, with the cell's top at the given point. The serif italic
+// variables and the script ell keep their own proportions and are sized and
+// set on the baseline so they match the Gothic text around them.
+struct GlyphPlacement {
+  double emW, emH;  // font matrix
+  double baselineFromTop;
+  bool fixedCell;  // advance by the Gothic cell rather than the glyph's own advance
+};
+
+GlyphPlacement Place(Face face, float size, float sx, float sy) {
+  double s = size;
+  switch (face) {
+    case Face::Gothic:
+      return {s * sx, s * sy, 0.0, true};
+    case Face::Serif: {
+      double em = 0.83 * s * sy;
+      return {em, em, 1.12 * s * sy, false};
+    }
+    case Face::ScriptEll: {
+      double em = 0.8 * s * sy;
+      return {em, em, 0.75 * s * sy, false};
+    }
+  }
+  return {s, s, s, true};
+}
+
+std::vector<std::string> SplitChars(const std::string& bytes) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < bytes.size();) {
+    size_t n = (IsLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size()) ? 2 : 1;
+    out.push_back(bytes.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+}  // namespace
+
+bool DrawOp::operator==(const DrawOp& o) const {
+  return kind == o.kind && x1 == o.x1 && y1 == o.y1 && x2 == o.x2 && y2 == o.y2 && r == o.r &&
+         start == o.start && end == o.end && sx == o.sx && sy == o.sy && colour == o.colour &&
+         fill == o.fill && pen == o.pen && points == o.points && text == o.text &&
+         font.face == o.font.face && font.size == o.font.size && font.bold == o.font.bold &&
+         font.italic == o.font.italic;
+}
+
+Renderer::Renderer() : fonts_(std::make_unique<Fonts>()) { Resize(kScreenWidth, kScreenHeight); }
+
+Renderer::~Renderer() {
+  if (cr_) cairo_destroy(cr_);
+  if (surface_) cairo_surface_destroy(surface_);
+}
+
+void Renderer::Resize(int pixelW, int pixelH) {
+  pixelW = std::max(pixelW, 1);
+  pixelH = std::max(pixelH, 1);
+  if (cr_) cairo_destroy(cr_);
+  if (surface_) cairo_surface_destroy(surface_);
+  pixelW_ = pixelW;
+  pixelH_ = pixelH;
+  surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixelW, pixelH);
+  cr_ = cairo_create(surface_);
+  scale_ = std::min(static_cast<double>(pixelW) / kScreenWidth, static_cast<double>(pixelH) / kScreenHeight);
+  offX_ = (pixelW - kScreenWidth * scale_) / 2;
+  offY_ = (pixelH - kScreenHeight * scale_) / 2;
+  // Outside the screen: the background colour, so the page looks seamless.
+  SetColour(15);
+  cairo_paint(cr_);
+  cairo_translate(cr_, offX_, offY_);
+  cairo_scale(cr_, scale_, scale_);
+  cairo_rectangle(cr_, 0, 0, kScreenWidth, kScreenHeight);
+  cairo_clip(cr_);
+  cairo_font_options_t* fo = cairo_font_options_create();
+  cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_SLIGHT);
+  cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr_, fo);
+  cairo_font_options_destroy(fo);
+  for (const DrawOp& op : kept_) Execute(op);
+  dirty_ = false;
+  MarkDirty(-offX_ / scale_, -offY_ / scale_, (pixelW_ - offX_) / scale_, (pixelH_ - offY_) / scale_);
+}
+
+void Renderer::SetColour(int index) {
+  Rgb c = PaletteColour(index);
+  cairo_set_source_rgb(cr_, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+}
+
+void Renderer::Draw(const DrawOp& op) {
+  Execute(op);
+  if (keep_) Keep(op);
+  double m = op.pen + 3;
+  switch (op.kind) {
+    case DrawOp::Kind::Cls:
+      MarkDirty(0, 0, kScreenWidth, kScreenHeight);
+      break;
+    case DrawOp::Kind::Arc:
+    case DrawOp::Kind::Disc:
+    case DrawOp::Kind::Sector:
+      MarkDirty(op.x1 - op.r - m, op.y1 - op.r - m, op.x1 + op.r + m, op.y1 + op.r + m);
+      break;
+    case DrawOp::Kind::Polyline:
+    case DrawOp::Kind::Polygon:
+      for (auto& [px, py] : op.points) MarkDirty(px - m, py - m, px + m, py + m);
+      break;
+    case DrawOp::Kind::Symbol: {
+      double cell = std::max(op.font.size * std::max(op.sx, op.sy), 1.0f);
+      double n = static_cast<double>(op.text.Len()) + 1;
+      MarkDirty(op.x1 - cell, op.y1 - cell, op.x1 + n * cell, op.y1 + 2.5 * cell);
+      break;
+    }
+    default:
+      MarkDirty(std::min(op.x1, op.x2) - m, std::min(op.y1, op.y2) - m, std::max(op.x1, op.x2) + m,
+                std::max(op.y1, op.y2) + m);
+  }
+}
+
+void Renderer::MarkDirty(double x0, double y0, double x1, double y1) {
+  if (!(x1 > x0) || !(y1 > y0)) return;  // also drops NaN bounds
+  if (!dirty_) {
+    dirtyX0_ = x0, dirtyY0_ = y0, dirtyX1_ = x1, dirtyY1_ = y1;
+  } else {
+    dirtyX0_ = std::min(dirtyX0_, x0), dirtyY0_ = std::min(dirtyY0_, y0);
+    dirtyX1_ = std::max(dirtyX1_, x1), dirtyY1_ = std::max(dirtyY1_, y1);
+  }
+  dirty_ = true;
+}
+
+Renderer::PixelRect Renderer::TakeDirty() {
+  if (!dirty_) return {};
+  dirty_ = false;
+  auto clampX = [&](double v) { return std::clamp(static_cast<int>(std::floor(v)), 0, pixelW_); };
+  auto clampY = [&](double v) { return std::clamp(static_cast<int>(std::floor(v)), 0, pixelH_); };
+  int x0 = clampX(offX_ + dirtyX0_ * scale_), y0 = clampY(offY_ + dirtyY0_ * scale_);
+  int x1 = clampX(offX_ + dirtyX1_ * scale_ + 2), y1 = clampY(offY_ + dirtyY1_ * scale_ + 2);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void Renderer::Keep(const DrawOp& op) {
+  bool wholeScreenErase = op.kind == DrawOp::Kind::FilledBox && op.fill == 15 && op.colour == 15 &&
+                          std::min(op.x1, op.x2) <= 0 && std::min(op.y1, op.y2) <= 0 &&
+                          std::max(op.x1, op.x2) >= kScreenWidth && std::max(op.y1, op.y2) >= kScreenHeight;
+  if (op.kind == DrawOp::Kind::Cls || wholeScreenErase) kept_.clear();
+  size_t n = kept_.size();
+  // A blinking cursor draws and erases the same dot over and over: keep one pair.
+  if (n >= 3 && op == kept_[n - 2] && kept_[n - 1] == kept_[n - 3]) return;
+  kept_.push_back(op);
+}
+
+void Renderer::Execute(const DrawOp& op) {
+  cairo_t* cr = cr_;
+  cairo_save(cr);
+  cairo_set_line_width(cr, std::max(op.pen, 0.5f));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // Paint in the background colour reaches one device pixel further, so erasing
+  // leaves no antialiased ring of what was there.
+  const double grow = 1.5 / scale_;
+  auto fillPath = [&](int colour) {
+    SetColour(colour);
+    if (colour == 15) {
+      cairo_fill_preserve(cr);
+      cairo_set_line_width(cr, grow);
+      cairo_stroke(cr);
+    } else {
+      cairo_fill(cr);
+    }
+  };
+  auto strokePath = [&](int colour) {
+    SetColour(colour);
+    if (colour == 15) cairo_set_line_width(cr, std::max(op.pen, 0.5f) + grow);
+    cairo_stroke(cr);
+  };
+  switch (op.kind) {
+    case DrawOp::Kind::Cls:
+      SetColour(15);
+      cairo_paint(cr);
+      break;
+    case DrawOp::Kind::Line:
+      cairo_move_to(cr, op.x1, op.y1);
+      cairo_line_to(cr, op.x2, op.y2);
+      strokePath(op.colour);
+      break;
+    case DrawOp::Kind::Box:
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+      cairo_rectangle(cr, std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::fabs(op.x2 - op.x1),
+                      std::fabs(op.y2 - op.y1));
+      strokePath(op.colour);
+      break;
+    case DrawOp::Kind::FilledBox:
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+      cairo_rectangle(cr, std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::fabs(op.x2 - op.x1),
+                      std::fabs(op.y2 - op.y1));
+      if (op.colour == op.fill) {
+        // All one colour: the border is part of the fill.
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+        cairo_new_path(cr);
+        double hw = std::max(op.pen, 0.5f) / 2.0;
+        cairo_rectangle(cr, std::min(op.x1, op.x2) - hw, std::min(op.y1, op.y2) - hw,
+                        std::fabs(op.x2 - op.x1) + 2 * hw, std::fabs(op.y2 - op.y1) + 2 * hw);
+        fillPath(op.fill);
+      } else {
+        SetColour(op.fill);
+        cairo_fill_preserve(cr);
+        strokePath(op.colour);
+      }
+      break;
+    case DrawOp::Kind::Arc:
+    case DrawOp::Kind::Sector: {
+      if (op.r <= 0) break;
+      double a0 = op.start * kTwoPi, a1 = op.end * kTwoPi;
+      bool whole = op.start == op.end;
+      if (op.kind == DrawOp::Kind::Sector && !whole) {
+        cairo_move_to(cr, op.x1, op.y1);
+        cairo_arc(cr, op.x1, op.y1, op.r, a0, a1);
+        cairo_close_path(cr);
+      } else if (whole) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, op.x1, op.y1, op.r, 0, kTwoPi);
+        cairo_close_path(cr);
+      } else {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, op.x1, op.y1, op.r, a0, a1);
+      }
+      if (op.kind == DrawOp::Kind::Sector) {
+        SetColour(op.fill);
+        cairo_fill_preserve(cr);
+      }
+      strokePath(op.colour);
+      break;
+    }
+    case DrawOp::Kind::Disc:
+      if (op.r <= 0) break;
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, op.x1, op.y1, op.r, 0, kTwoPi);
+      fillPath(op.colour);
+      break;
+    case DrawOp::Kind::Polyline:
+    case DrawOp::Kind::Polygon:
+      if (op.points.empty()) break;
+      cairo_move_to(cr, op.points[0].first, op.points[0].second);
+      for (size_t i = 1; i < op.points.size(); ++i) cairo_line_to(cr, op.points[i].first, op.points[i].second);
+      if (op.kind == DrawOp::Kind::Polygon) {
+        cairo_close_path(cr);
+        SetColour(op.fill);
+        cairo_fill_preserve(cr);
+      }
+      strokePath(op.colour);
+      break;
+    case DrawOp::Kind::Symbol:
+      DrawSymbol(op);
+      break;
+  }
+  cairo_restore(cr);
+}
+
+void Renderer::DrawSymbol(const DrawOp& op) {
+  cairo_t* cr = cr_;
+  const FontState& f = op.font;
+  bool italic = f.italic;
+  cairo_set_font_face(cr, fonts_->Get(f.face, f.bold, italic));
+  GlyphPlacement pl = Place(f.face, f.size, op.sx, op.sy);
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, pl.emW, pl.emH);
+  cairo_set_font_matrix(cr, &m);
+  double baseline = pl.baselineFromTop;
+  if (f.face == Face::Gothic) {
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    baseline = pl.emH * fe.ascent / std::max(fe.ascent + fe.descent, 1e-6);
+  }
+  SetColour(op.colour);
+  double x = op.x1;
+  for (const std::string& ch : SplitChars(op.text.Bytes())) {
+    std::string utf8 = f.face == Face::ScriptEll && ch == "l" ? std::string("\u2113") : Cp932ToUtf8(ch);
+    cairo_move_to(cr, x, op.y1 + baseline);
+    cairo_show_text(cr, utf8.c_str());
+    if (pl.fixedCell) {
+      x += ch.size() == 2 ? pl.emW : pl.emW / 2;
+    } else {
+      cairo_text_extents_t te;
+      cairo_text_extents(cr, utf8.c_str(), &te);
+      x += te.x_advance;
+    }
+  }
+}
+
+Renderer::GlyphBox Renderer::InkBox(const Text& text, float x, float y, float sx, float sy, const FontState& f) {
+  cairo_save(cr_);
+  cairo_set_font_face(cr_, fonts_->Get(f.face, f.bold, f.italic));
+  GlyphPlacement pl = Place(f.face, f.size, sx, sy);
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, pl.emW, pl.emH);
+  cairo_set_font_matrix(cr_, &m);
+  double baseline = pl.baselineFromTop;
+  if (f.face == Face::Gothic) {
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr_, &fe);
+    baseline = pl.emH * fe.ascent / std::max(fe.ascent + fe.descent, 1e-6);
+  }
+  std::string utf8 = f.face == Face::ScriptEll && text.Bytes() == "l" ? std::string("\u2113") : text.Utf8();
+  cairo_text_extents_t te;
+  cairo_text_extents(cr_, utf8.c_str(), &te);
+  cairo_restore(cr_);
+  return {x + te.x_bearing, y + baseline + te.y_bearing, x + te.x_bearing + te.width,
+          y + baseline + te.y_bearing + te.height, y + baseline};
+}
+
+bool Renderer::WritePng(const std::string& path) const {
+  cairo_surface_flush(surface_);
+  return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace rt

@@ -1,0 +1,205 @@
+#include "runtime/window.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <ctime>
+#include <deque>
+
+#include "runtime/errors.h"
+#include "runtime/renderer.h"
+
+namespace rt {
+namespace {
+
+bool IsModifier(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL: case SDLK_LALT:
+    case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI: case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR:
+    case SDLK_SCROLLLOCK: case SDLK_MODE: case SDLK_APPLICATION:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The key code the program reads for a key press; -1 for keys that are no key to it.
+int KeyCode(const SDL_Keysym& ks) {
+  SDL_Keycode k = ks.sym;
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return '1' + (k - SDLK_KP_1);
+  switch (k) {
+    case SDLK_KP_0: return '0';
+    case SDLK_KP_MINUS: return '-';
+    case SDLK_KP_PERIOD: return '.';
+    case SDLK_KP_DIVIDE: return '/';
+    case SDLK_KP_ENTER: case SDLK_RETURN: case SDLK_RETURN2: return 13;
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_CLEAR: case SDLK_KP_CLEAR: return 12;
+    default: break;
+  }
+  // Digits and signs by their position on the main row, whatever the layout says.
+  switch (ks.scancode) {
+    case SDL_SCANCODE_0: return '0';
+    case SDL_SCANCODE_MINUS: return '-';
+    case SDL_SCANCODE_PERIOD: return '.';
+    case SDL_SCANCODE_SLASH: return '/';
+    default: break;
+  }
+  if (ks.scancode >= SDL_SCANCODE_1 && ks.scancode <= SDL_SCANCODE_9) return '1' + (ks.scancode - SDL_SCANCODE_1);
+  if (IsModifier(k)) return -1;
+  if (k > 0 && k < 128) return static_cast<int>(k);
+  return 0x1F;  // any other key: continues a pause, ignored in a number field
+}
+
+class WindowBackend : public Backend {
+ public:
+  bool Open(const std::string& title, std::string& error) {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      error = std::string("cannot open a window (no display?): ") + SDL_GetError();
+      return false;
+    }
+    SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w < 200 || usable.h < 150) {
+      SDL_DisplayMode mode;
+      if (SDL_GetDesktopDisplayMode(0, &mode) == 0) usable = {0, 0, mode.w, mode.h};
+    }
+    // Created at the size of the usable screen, so it fills it even where no
+    // window manager honours the maximise request.
+    window_ = SDL_CreateWindow(title.c_str(), usable.x, usable.y, usable.w, usable.h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+      error = std::string("cannot open a window: ") + SDL_GetError();
+      SDL_Quit();
+      return false;
+    }
+    SDL_StopTextInput();
+    SDL_MaximizeWindow(window_);
+    FitToWindow();
+    return true;
+  }
+
+  ~WindowBackend() override {
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+
+  Renderer& Canvas() override { return renderer_; }
+
+  std::optional<int> NextKey(int waitMs) override {
+    Pump(0);
+    if (keys_.empty()) {
+      Present();
+      Uint32 until = SDL_GetTicks() + static_cast<Uint32>(waitMs);
+      while (keys_.empty()) {
+        Uint32 now = SDL_GetTicks();
+        if (static_cast<int32_t>(until - now) <= 0) break;
+        Pump(static_cast<int>(until - now));
+        Present();
+      }
+    }
+    if (keys_.empty()) return std::nullopt;
+    int k = keys_.front();
+    keys_.pop_front();
+    return k;
+  }
+
+  std::string ClockText() override {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%H:%M:%S", &local);
+    return buf;
+  }
+
+  void MaximizeWindow() override { SDL_MaximizeWindow(window_); }
+
+  void FatalBox(const std::string& utf8Message) override {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window_), utf8Message.c_str(), window_);
+  }
+
+ private:
+  // Handles events for up to `waitMs` (0: only those pending).
+  void Pump(int waitMs) {
+    SDL_Event e;
+    bool got = waitMs > 0 ? SDL_WaitEventTimeout(&e, waitMs) : SDL_PollEvent(&e);
+    while (got) {
+      Handle(e);
+      got = SDL_PollEvent(&e);
+    }
+  }
+
+  void Handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        throw QuitProgram{};
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw QuitProgram{};
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+          FitToWindow();
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) fullUpdate_ = true;
+        break;
+      case SDL_KEYDOWN: {
+        int code = KeyCode(e.key.keysym);
+        if (code >= 0) keys_.push_back(code);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  void FitToWindow() {
+    surface_ = SDL_GetWindowSurface(window_);
+    if (!surface_) return;
+    if (surface_->w != renderer_.PixelWidth() || surface_->h != renderer_.PixelHeight()) {
+      renderer_.KeepOperations(true);
+      renderer_.Resize(surface_->w, surface_->h);
+    }
+    fullUpdate_ = true;
+  }
+
+  // Copies what changed to the window.
+  void Present() {
+    if (!surface_) return;
+    Renderer::PixelRect r = renderer_.TakeDirty();
+    if (fullUpdate_) r = {0, 0, renderer_.PixelWidth(), renderer_.PixelHeight()};
+    fullUpdate_ = false;
+    if (r.w <= 0 || r.h <= 0) return;
+    r.w = std::min(r.w, surface_->w - r.x);
+    r.h = std::min(r.h, surface_->h - r.y);
+    if (r.w <= 0 || r.h <= 0) return;
+    cairo_surface_t* src = renderer_.Surface();
+    cairo_surface_flush(src);
+    const unsigned char* data = cairo_image_surface_get_data(src);
+    int stride = cairo_image_surface_get_stride(src);
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<unsigned char*>(data) + r.y * stride + r.x * 4, r.w, r.h, 32, stride, SDL_PIXELFORMAT_RGB888);
+    SDL_Rect dst{r.x, r.y, r.w, r.h};
+    SDL_BlitSurface(view, nullptr, surface_, &dst);
+    SDL_FreeSurface(view);
+    SDL_UpdateWindowSurfaceRects(window_, &dst, 1);
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  Renderer renderer_;
+  std::deque<int> keys_;
+  bool fullUpdate_ = true;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> OpenWindowBackend(const std::string& titleUtf8, std::string& error) {
+  std::string fonts = MissingFontsMessage();
+  if (!fonts.empty()) {
+    error = fonts;
+    return nullptr;
+  }
+  auto backend = std::make_unique<WindowBackend>();
+  if (!backend->Open(titleUtf8, error)) return nullptr;
+  return backend;
+}
+
+}  // namespace rt

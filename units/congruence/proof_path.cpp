@@ -1,0 +1,249 @@
+// The proof of the kite statement: the path from the hypothesis to the
+// conclusion as a diagram of cells and arrows, the worked proof, and the
+// answer to textbook P115 question 2 (the angle sum of a triangle).
+#include <array>
+#include <cmath>
+
+#include "units/congruence/proof_lesson_steps.h"
+#include "units/congruence/varnet.h"
+
+namespace cw {
+
+using namespace proof_steps;
+
+namespace {
+
+constexpr float kA = 1, kB = 2, kC = 3;
+
+// A diagram cell around the text line y: 50 high, outlined in 3, the text in 0.
+void Cell(Courseware& cw, float x, float y, float width, float fill, const Text& text) {
+  cw.DSM1 = x;
+  cw.DSM2 = y;
+  cw.TANI = width;
+  cw.HONSU = 50;
+  cw.NO = 3;
+  cw.TKAI2 = fill;
+  cw.YMOTO = 0;
+  cw.AText = text;
+  cw.DrawTableCellAroundBaseline();
+}
+
+// An arrow of the diagram from (x1, y1) to its one head at (x2, y2), drawn thick.
+void Arrow(Courseware& cw, float x1, float y1, float x2, float y2) {
+  cw.Rt().SetDrawWidth(5);
+  cw.AAVertex = x1;
+  cw.IB8 = y1;
+  cw.XI0 = x2;
+  cw.IJ = y2;
+  cw.YArrowSide = 1;
+  cw.BX = 1;
+  cw.NO = 7;
+  cw.XW = 16;
+  cw.DrawArrow();
+  cw.Rt().SetDrawWidth(3);
+}
+
+// One parallel arrowhead, size 24 in colour 3, on the segment from point p to
+// point q, its base dividing the segment in the ratio a : b from p.
+void ParallelMark(Courseware& cw, float p, float q, float a, float b) {
+  cw.TAKASA = cw.GY5(p);
+  cw.HENK1 = cw.t0015(p);
+  cw.AY = cw.GY5(q);
+  cw.HENK2 = cw.t0015(q);
+  cw.ENZAN = a;
+  cw.B = b;
+  cw.X8 = 1;
+  cw.XW = 24;
+  cw.NO = 3;
+  cw.DrawParallelArrowMarks();
+}
+
+}  // namespace
+
+void Varnet::ShowProofPathDiagram() {
+  ClearArea(*this, 1760, 1800);
+  GX2 = 40;
+  B1 = 40;
+  B2 = 30;
+  TextAt(*this, 40, 30, 5, "仮定から結論を導くすじ道");
+  Rt().SetDrawWidth(10);
+  Rt().Line(40, B2 + 55, true, 1080, 365, 9, 1);
+  Rt().SetDrawWidth(3);
+  PressAnyKey();
+
+  constexpr std::array<float, 6> kColumns = {80, 182, 344, 506, 668, 749};
+  for (size_t k = 0; k < kColumns.size(); ++k) GX3(k + 1) = kColumns[k];
+  // A step by a ground: the arrow down the middle of the path, the ground's
+  // cell at the right and an arrow from it into the path.
+  auto groundStep = [this](float y, const Text& ground) {
+    Arrow(*this, GX3(4), y, GX3(4), y + 40);
+    Cell(*this, GX3(6), y, 306, 11, ground);
+    Arrow(*this, GX3(6), y + 20, GX3(4) + 27, y + 20);
+  };
+
+  TextAt(*this, GX3(2), 90, 0, "△ABCと△ADCで");
+  TextAt(*this, GX3(1), 150, 0, "仮定");
+  Cell(*this, GX3(2), 150, 324, 13, "AB=AD,BC=DC");
+  TextAt(*this, GX3(4) + 27, 150, 0, "AC=AC");
+  TextAt(*this, GX3(6), 150, 0, "根拠となることがら");
+  Rt().Connect({{GX3(3), 200}, {0, 10, true}, {324, 0, true}, {0, -10, true}}, 7);
+  groundStep(210, "三角形の合同条件");
+  TextAt(*this, GX3(4) - 135, 270, 0, "△ABC≡△ADC");
+  groundStep(330, "合同な図形の性質");
+  TextAt(*this, GX3(1), 390, 0, "結論");
+  Cell(*this, GX3(3), 390, 270, 13, "∠ABC=∠ADC");
+  PressAnyKey();
+
+  TextBelow(*this, 3, "根拠となることがら", 70);
+  TextAfter(*this, 0, "…すでに正しいと認められていることがら");
+  PressAnyKey();
+  TextBelow(*this, 5, "証明", 80);
+  TextAfterKeepingIndent(*this, 0, "…すでに正しいと認められていることがらを根拠として、");
+  TextAt(*this, YI1, B2 + 50, 0, "　仮定から結論を導くこと");
+}
+
+void Varnet::ShowKiteProof() {
+  ClearArea(*this, 1760, 1800);
+  B1 = 38;
+  B2 = 30;
+  Rt().SetDrawWidth(5);
+  InvisibleGrid(*this, 800, 100, 8, 8, 50);
+  DrawKiteAxisVertices();
+  DrawKiteSideVertices();
+  TextAt(*this, 38, 30, 3, "AB=AD,BC=DC ");
+  TextAfter(*this, 0, "ならば ");
+  TextAfter(*this, 5, "∠ABC=∠ADC");
+  KiteSideTicks(*this);
+  KiteAngleMarks(*this);
+  PressAnyKey();
+
+  TextBelow(*this, 3, "<証明>");
+  PressAnyKey();
+  TextBelow(*this, 0, "対角線ACをひくと、△ABCと△ADCができる。");
+  Segment(*this, kA, kC, 0);
+  PressAnyKey();
+  TextBelow(*this, 0, "△ABCと△ADCで、");
+  PressAnyKey();
+  TextBelow(*this, 0, "仮定より   ");
+  GX3(1) = YI1;  // the column of the equalities
+  PressAnyKey();
+
+  // An equality in the column, numbered after it.
+  auto equality = [this](float y, const Text& text, const Text& number) {
+    TextAt(*this, GX3(1), y, 0, text);
+    TextAfter(*this, 7, number);
+  };
+  equality(B2, "AB=AD", "…①");
+  equality(B2 + 50, "BC=DC", "…②");
+  PressAnyKey();
+  TextBelow(*this, 0, "ACは、2つの三角形に共通な辺だから、");
+  equality(B2 + 50, "AC=AC", "…③");
+  Ticks(*this, kA, kC, 3);
+  PressAnyKey();
+  TextBelow(*this, 0, "①,②,③から、");
+  TextAfter(*this, 3, "3組の辺がそれぞれ等しいので、");
+  PressAnyKey();
+  TextBelow(*this, 3, "△ABC≡△ADC ");
+  PressAnyKey();
+  TextBelow(*this, 3, "合同な図形では、対応する角の大きさは等しいので、");
+  PressAnyKey();
+  TextBelow(*this, 5, "∠ABC=∠ADC");
+}
+
+void Varnet::DrawAngleSumFigure() {
+  InvisibleGrid(*this, 680, 120, 14, 10, 35);
+  GY5(0) = 5;
+  t0015(0) = 5;
+  GY5(0) = TATE + NAKA * GY5(0);
+  t0015(0) = t0001 - NAKA * t0015(0);
+  Rt().SetDrawWidth(5);
+  ZX0 = 5 * NAKA;
+
+  // A, B and C on the circle of radius ZX0 about point 0.
+  Q(1) = 70 * AX / 180;
+  Q(2) = 210 * AX / 180;
+  Q(3) = 330 * AX / 180;
+  for (A1 = 1; A1 <= 3; ++A1) {
+    GY5(A1) = GY5(0) + ZX0 * std::cos(Q(A1));
+    t0015(A1) = t0015(0) - ZX0 * std::sin(Q(A1));
+  }
+  // Points 4 to 6: the midpoints of AB, BC and CA.
+  for (A1 = 1; A1 <= 3; ++A1) {
+    float next = A1 == 3 ? 1 : A1 + 1;
+    GY5(A1 + 3) = (GY5(A1) + GY5(next)) / 2;
+    t0015(A1 + 3) = (t0015(A1) + t0015(next)) / 2;
+  }
+  constexpr float kE = 7, kExtension = 8;
+  GY5(kE) = 2 * GY5(6) - GY5(4);
+  t0015(kE) = 2 * t0015(6) - t0015(4);
+  GY5(kExtension) = GY5(kC) + 4 * NAKA;
+  t0015(kExtension) = t0015(kC);
+
+  Segment(*this, kA, kB, 0);
+  Segment(*this, kB, kExtension, 0);
+  Segment(*this, kC, kA, 0);
+
+  struct Letter {
+    float point, dx, dy;
+    const char* text;
+  };
+  constexpr std::array<Letter, 4> kLetters = {{
+      {kA, -14, -48, "A"},
+      {kB, -27, 4, "B"},
+      {kC, 0, 4, "C"},
+      {kExtension, 0, 4, "D"},
+  }};
+  for (const Letter& letter : kLetters) {
+    Label(*this, GY5(letter.point) + letter.dx, t0015(letter.point) + letter.dy, 0, letter.text);
+  }
+
+  struct Corner {
+    float vertex, first, second, fill;
+    const char* label;
+  };
+  constexpr std::array<Corner, 3> kCorners = {{
+      {kA, kB, kC, 3, "a"},
+      {kB, kC, kA, 5, "b"},
+      {kC, kA, kB, 7, "c"},
+  }};
+  for (const Corner& corner : kCorners) {
+    AngleMark(*this, corner.vertex, corner.first, corner.second, corner.fill, corner.label);
+  }
+}
+
+void Varnet::ShowTextbookP115Q2Answer() {
+  ClearArea(*this, 1600, 1800);
+  DrawAngleSumFigure();
+  B1 = 38;
+  B2 = 30;
+  Rt().SetDrawWidth(5);
+  TextAt(*this, 38, 30, 3, "教科書P115 問2 解答");
+  TextBelow(*this, 0, "三角形の3つの内角の和は180%である");
+  PressAnyKey();
+
+  // CE through C parallel to BA: E, the side and the parallel marks.
+  constexpr float kE = 7, kMidCA = 6, kExtension = 8;
+  Label(*this, GY5(kE) - 14, t0015(kE) - 48, 0, "E");
+  Segment(*this, kE, kC, 0);
+  ParallelMark(*this, kA, kB, 6, 4);
+  ParallelMark(*this, kE, kC, 1, 1);
+  PressAnyKey();
+  AngleMark(*this, kC, kE, kMidCA, 3);  // ACE, alternate to a
+  AngleMark(*this, kC, kExtension, kE, 5);  // ECD, corresponding to b
+  PressAnyKey();
+
+  TextBelow(*this, 3, "AB∥EC ", 60);
+  TextAfter(*this, 0, "ならば ");
+  TextAfter(*this, 5, "∠a+∠b+∠C=180%");
+  PressAnyKey();
+  TextBelow(*this, 0, "<根拠として使ったこと>", 90);
+  PressAnyKey();
+  TextBelow(*this, 0, "①");
+  TextAfterKeepingIndent(*this, 3, "2つの直線が平行ならば");
+  TextAt(*this, YI1, B2 + 50, 3, "同位角、錯角はそれぞれ等しい。");
+  PressAnyKey();
+  TextBelow(*this, 0, "②");
+  TextAfter(*this, 3, "直線の角は１８０%である。");
+}
+
+}  // namespace cw
