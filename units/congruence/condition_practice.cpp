@@ -5,9 +5,12 @@
 #include <array>
 #include <span>
 
+#include "units/congruence/proof_lesson_steps.h"
 #include "units/congruence/varnet.h"
 
 namespace cw {
+
+using namespace proof_steps;
 
 namespace {
 
@@ -99,12 +102,18 @@ struct PracticeTriangle {
 constexpr std::array<PracticeTriangle, 3> kPracticeTriangles{{
     {kA, "A", 0}, {kD, "D", -40}, {kG, "G", -40}}};
 
+// Angle marks are filled in 3 with their degrees; bows are dotted every 8 degrees
+// with a bulge of 20 and their length in centimetres.
 void DrawMarks(Varnet& lesson, std::span<const PracticeAngle> angles,
                std::span<const PracticeBow> bows) {
-  for (const PracticeAngle& a : angles)
-    lesson.DrawPracticeAngleMark(a.vertex, a.firstRay, a.secondRay, a.side, a.label);
-  for (const PracticeBow& b : bows)
-    lesson.DrawPracticeBow(b.first, b.second, b.colour, b.side, b.raise, b.label);
+  for (const PracticeAngle& a : angles) {
+    AngleMark(lesson, a.vertex, a.firstRay, a.secondRay, 3, lesson.A1Text(a.label) + "%",
+              a.side);
+  }
+  for (const PracticeBow& b : bows) {
+    lesson.DrawDottedBow(b.first, b.second, b.colour, b.side, 20, 8,
+                         lesson.TITLE(b.label) + "cm", b.raise);
+  }
 }
 
 // The decoy of the two angle kinds: its angle at D (or G) grows by HH1 and its
@@ -118,13 +127,7 @@ void SpoilDecoyAngles(Varnet& lesson) {
 }  // namespace
 
 void Varnet::DrawPracticeTrianglesFigure() {
-  ITI = 80;
-  I = 200;
-  AAA = 37;
-  HONSU = 13;
-  NAKA = 30;
-  NO = 15;
-  DrawGrid();
+  InvisibleGrid(*this, 80, 200, 37, 13, 30);
   rt_.SetDrawWidth(5);
   // DEF mirrors ABC; GHI is DEF moved 13 units to the right.
   PlaceGridPoints({{kA, 7, 11}, {kB, 0, 1}, {kC, 10, 1},
@@ -169,35 +172,6 @@ void Varnet::SetQuestionAnswerTexts(int kind) {
   A1Text(21) = T(21) == 2 ? "DEF" : "GHI";
   A1Text(22) = KindOf(static_cast<float>(kind)).condition;
   T(22) = static_cast<float>(kind);
-}
-
-void Varnet::DrawPracticeAngleMark(int vertex, int firstRay, int secondRay, float side,
-                                   int label) {
-  SelectAnglePoints(vertex, firstRay, secondRay);
-  XW = 50;
-  X8 = 0;
-  NO = 0;
-  TKAI2 = 3;
-  YMOTO = 3;
-  A41 = side;
-  CCC2 = 0;
-  CCC3 = 0;
-  ZX1 = A1Text(label) + "%";
-  DrawAngleMark();
-}
-
-void Varnet::DrawPracticeBow(int first, int second, float colour, float side, float raise,
-                             int label) {
-  SelectBowEnds(first, second);
-  NO = colour;
-  YMOTO = colour;
-  LEM = side;
-  TANI = 8;
-  YBulge = 20;
-  CCC2 = 0;
-  CCC3 = raise;
-  ZX1 = TITLE(label) + "cm";
-  DrawDottedArcWithLabel();
 }
 
 void Varnet::MakeRandomSssQuestion() {
@@ -249,13 +223,13 @@ void Varnet::RunConditionExercise(int kind) {
   }
   (this->*KindOf(static_cast<float>(kind)).make)();
 
-  TextAt(B1, B2 + 80, 3, "△ABC≡△");
+  TextAt(*this, B1, B2 + 80, 3, "△ABC≡△");
   GY5(kAnswerCellSlot) = YI1 + 10;
   t0015(kAnswerCellSlot) = B2;
   DrawPracticeAnswerCell("");
   YI1 = DSM1;
   B2 = DSM2;
-  TextAt(YI1 + 20, B2, 0, "合同条件　");
+  TextAt(*this, YI1 + 20, B2, 0, "合同条件　");
   GY5(kConditionSlot) = DSM1;
   t0015(kConditionSlot) = DSM2;
   PressAnyKey();
@@ -265,15 +239,15 @@ void Varnet::RunConditionExercise(int kind) {
   DrawPracticeAnswerCell(A1Text(21));
   PressAnyKey();
 
-  TextAt(GY5(kConditionSlot), t0015(kConditionSlot), 5, A1Text(22));
+  TextAt(*this, GY5(kConditionSlot), t0015(kConditionSlot), 5, A1Text(22));
   AskNextStep();
 }
 
 void Varnet::ShowPracticeTask() {
-  EraseBox(0, 0, 1600, 1800);
+  ClearArea(*this, 1600, 1800);
   B1 = 38;
   B2 = 30;
-  TextAt(B1, B2, 0, kPracticeTask);
+  TextAt(*this, B1, B2, 0, kPracticeTask);
   AINP = 3;
 }
 
@@ -288,7 +262,7 @@ void Varnet::RunRandomConditionPractice() {
   ShowPracticeTask();
   while (AINP != 1) RunConditionExercise(0);
   PressAnyKey();
-  TextAt(360, B2 + 50, 0, "教科書P110 問4　をしなさい。");
+  TextAt(*this, 360, B2 + 50, 0, "教科書P110 問4　をしなさい。");
 }
 
 }  // namespace cw

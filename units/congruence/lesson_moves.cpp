@@ -1,24 +1,8 @@
-// Moves the practice lessons repeat: texts placed at, below or after the last
-// text, points picked for a mark, and grid points turned into pixels.
+// Moves the practice lessons repeat: points picked for a mark, dotted bows, and
+// grid points turned into pixels.
 #include "units/congruence/varnet.h"
 
 namespace cw {
-
-void Varnet::TextAt(float x, float y, float colour, const Text& text) {
-  DSM1 = x;
-  DSM2 = y;
-  YMOTO = colour;
-  KKAI = text;
-  DrawText();
-  YI1 = DSM1;
-  B2 = DSM2;
-}
-
-void Varnet::TextBelow(float step, float colour, const Text& text) {
-  TextAt(B1, B2 + step, colour, text);
-}
-
-void Varnet::TextAfter(float colour, const Text& text) { TextAt(YI1, B2, colour, text); }
 
 void Varnet::SelectAnglePoints(int vertex, int firstRay, int secondRay) {
   ENZAN = static_cast<float>(vertex);
@@ -41,8 +25,22 @@ void Varnet::SelectBowEnds(int first, int second) {
   A21 = t0015(B);
 }
 
-void Varnet::PlaceGridPoints(std::initializer_list<GridPoint> points) {
-  for (const GridPoint& p : points) {
+void Varnet::DrawDottedBow(int first, int second, float colour, float side, float bulge,
+                           float step, const Text& label, float raise) {
+  SelectBowEnds(first, second);
+  NO = colour;
+  YMOTO = colour;
+  LEM = side;
+  YBulge = bulge;
+  TANI = step;
+  ZX1 = label;
+  CCC2 = 0;
+  CCC3 = raise;
+  DrawDottedArcWithLabel();
+}
+
+void Varnet::PlaceGridPoints(std::initializer_list<FigurePoint> points) {
+  for (const FigurePoint& p : points) {
     GY5(p.point) = TATE + NAKA * p.gx;
     t0015(p.point) = t0001 - NAKA * p.gy;
   }

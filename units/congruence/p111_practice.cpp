@@ -3,9 +3,12 @@
 // and three statements about pairs of triangles judged one by one.
 #include <cmath>
 
+#include "units/congruence/proof_lesson_steps.h"
 #include "units/congruence/varnet.h"
 
 namespace cw {
+
+using namespace proof_steps;
 
 namespace {
 
@@ -130,26 +133,13 @@ void Varnet::DrawLabelledSector(int vertex, int firstRay, int secondRay, float r
 
 void Varnet::DrawLengthBow(int first, int second, float side, float bulge, const Text& label,
                            float offset) {
-  SelectBowEnds(first, second);
-  LEM = side;
-  YBulge = bulge;
-  TANI = 3;
-  NO = 3;
-  ZX1 = label;
-  YMOTO = 3;
-  CCC2 = 0;
-  CCC3 = offset;
-  DrawDottedArcWithLabel();
+  DrawDottedBow(first, second, 3, side, bulge, 3, label, offset);
 }
 
 void Varnet::DrawExteriorAngleFigure() {
-  // The letters are figure labels: the text layout of the answer stays where it is.
   for (const PointLetter& letter : kExteriorAngleLetters) {
-    DSM1 = GY5(letter.point) + letter.dx;
-    DSM2 = t0015(letter.point) + letter.dy;
-    YMOTO = 0;
-    KKAI = letter.letter;
-    DrawText();
+    Label(*this, GY5(letter.point) + letter.dx, t0015(letter.point) + letter.dy, 0,
+          letter.letter);
   }
   DrawArcMark(kA, kB, kD, 60, "35%", 0);
   DrawArcMark(kC, kB, kD, 40, "85%", -20);
@@ -159,7 +149,7 @@ void Varnet::DrawExteriorAngleFigure() {
 }
 
 void Varnet::ShowP111Problem1Answer() {
-  EraseBox(0, 0, 1760, 1800);
+  ClearArea(*this, 1760, 1800);
   B1 = 40;
   B2 = 30;
   rt_.SetDrawWidth(5);
@@ -168,13 +158,7 @@ void Varnet::ShowP111Problem1Answer() {
 
   // AB = AD = 12 cells with the angle A = 35 degrees between them; C is where the
   // line from B at 275 degrees meets AD, E where the line from D at 50 degrees meets AB.
-  ITI = 660;
-  I = 80;
-  AAA = 14;
-  HONSU = 11;
-  NAKA = 40;
-  NO = 15;
-  DrawGrid();
+  InvisibleGrid(*this, 660, 80, 14, 11, 40);
   PlaceGridPoints({{kA, 13, 3}, {kD, 1, 3}});
   SetPointFrom(kB, kA, 12 * NAKA, 145);
   SetPointFrom(kRayFromB, kB, 6 * NAKA, 275);
@@ -196,43 +180,43 @@ void Varnet::ShowP111Problem1Answer() {
   DrawExteriorAngleFigure();
   PressAnyKey();
 
-  TextBelow(60, 3, "△ABCで、");
+  TextBelow(*this, 3, "△ABCで、", 60);
   PressAnyKey();
-  TextAfter(0, "三角形の外角は、");
-  TextBelow(50, 0, "そのとなりにない内角の和に等しいから　");
+  TextAfter(*this, 0, "三角形の外角は、");
+  TextBelow(*this, 0, "そのとなりにない内角の和に等しいから　");
   PressAnyKey();
 
   DrawSectorMark(kC, kB, kD, 40, 3);
   DrawSectorMark(kA, kB, kD, 60, 3);
   DrawSectorMark(kB, kC, kA, 40, 3);
   PressAnyKey();
-  TextBelow(50, 0, "85%=35%+∠B ");
-  TextBelow(50, 0, "∠B=85%-35%=50%");
+  TextBelow(*this, 0, "85%=35%+∠B ");
+  TextBelow(*this, 0, "∠B=85%-35%=50%");
   DrawLabelledSector(kB, kC, kA, 40, 3, 0);
   PressAnyKey();
-  TextBelow(50, 3, "AB=5cm,∠A=35%,∠B=50%　");
+  TextBelow(*this, 3, "AB=5cm,∠A=35%,∠B=50%　");
   PressAnyKey();
 
-  TextBelow(50, 3, "△ADEで、");
+  TextBelow(*this, 3, "△ADEで、");
   PressAnyKey();
   DrawSectorMark(kE, kB, kD, 40, 7);
   DrawSectorMark(kA, kB, kD, 60, 7);
   DrawSectorMark(kD, kA, kE, 40, 7);
   PressAnyKey();
-  TextBelow(50, 0, "85%=35%+∠D");
-  TextBelow(50, 0, "∠D=85%-35%=50%");
+  TextBelow(*this, 0, "85%=35%+∠D");
+  TextBelow(*this, 0, "∠D=85%-35%=50%");
   DrawLabelledSector(kD, kA, kE, 40, 7, 20);
   PressAnyKey();
-  TextBelow(50, 3, "AD=5cm,∠A=35%,∠D=50%　");
+  TextBelow(*this, 3, "AD=5cm,∠A=35%,∠D=50%　");
   PressAnyKey();
 
-  TextBelow(50, 0, "したがって、");
-  TextAfter(3, "１組の辺とその両端の角がそれぞれ等しい ");
-  TextAfter(0, "から合同である。");
+  TextBelow(*this, 0, "したがって、");
+  TextAfter(*this, 3, "１組の辺とその両端の角がそれぞれ等しい ");
+  TextAfter(*this, 0, "から合同である。");
 }
 
 void Varnet::ShowP111Problem2Answer() {
-  EraseBox(0, 0, 1760, 1800);
+  ClearArea(*this, 1760, 1800);
   GX2 = 40;
   B1 = GX2 + 81;
   B2 = 30;
@@ -241,13 +225,7 @@ void Varnet::ShowP111Problem2Answer() {
   DrawP111TitleCell("2", 44, DSM1 + 30, 30);
 
   // Upper grid: triangle 1-2-3 with sides 7, 7, 5 cells and the equilateral 4-5-6.
-  ITI = 690;
-  I = 50;
-  AAA = 13;
-  HONSU = 6;
-  NAKA = 40;
-  NO = 15;
-  DrawGrid();
+  InvisibleGrid(*this, 690, 50, 13, 6, 40);
   PlaceGridPoints({{2, 0, 0},
                    {1, 2.5f, std::sqrt(49 - 2.5f * 2.5f)},
                    {3, 5, 0},
@@ -256,13 +234,7 @@ void Varnet::ShowP111Problem2Answer() {
                    {6, 13, 0}});
   // Lower grid, 80 below the upper one: two triangles with the angles 60 and 80
   // degrees on bases of 4 and 5 cells; the apexes are where the two rays cross.
-  ITI = AIDA;
-  I = XI1 + 80;
-  AAA = 13;
-  HONSU = 6;
-  NAKA = 40;
-  NO = 15;
-  DrawGrid();
+  InvisibleGrid(*this, AIDA, XI1 + 80, 13, 6, 40);
   PlaceGridPoints({{12, 2, 0}, {13, 6, 0}, {15, 8, 0}, {16, 13, 0}});
   for (int apex : {11, 14}) {
     SetPointFrom(kRayPoint1, apex + 1, 5 * NAKA, 60);
@@ -271,12 +243,12 @@ void Varnet::ShowP111Problem2Answer() {
   }
   PressAnyKey();
 
-  TextAt(GX2, B2 + 60, 3, "(1)");
-  TextAt(B1, B2, 0, "3組の辺がそれぞれ等しいので、");
-  TextBelow(50, 5, "合同であるといえる。");
+  TextAt(*this, GX2, B2 + 60, 3, "(1)");
+  TextAt(*this, B1, B2, 0, "3組の辺がそれぞれ等しいので、");
+  TextBelow(*this, 5, "合同であるといえる。");
   PressAnyKey();
 
-  TextAt(GX2, B2 + 80, 3, "(2)");
+  TextAt(*this, GX2, B2 + 80, 3, "(2)");
   PressAnyKey();
   DrawTriangleOutline(1, 2, 3, 0);
   DrawTriangleOutline(4, 5, 6, 0);
@@ -286,13 +258,13 @@ void Varnet::ShowP111Problem2Answer() {
   DrawLengthBow(4, 6, 1, 20, "7cm", 0);
   DrawLengthBow(5, 6, -1, 20, "7cm", 0);
   PressAnyKey();
-  TextAt(B1, B2, 0, "2組の辺はそれぞれ等しいが、");
-  TextBelow(50, 0, "その間の角は");
-  TextBelow(50, 0, "等しいとはいえないので、");
-  TextBelow(50, 5, "合同であるとはいえない。");
+  TextAt(*this, B1, B2, 0, "2組の辺はそれぞれ等しいが、");
+  TextBelow(*this, 0, "その間の角は");
+  TextBelow(*this, 0, "等しいとはいえないので、");
+  TextBelow(*this, 5, "合同であるとはいえない。");
   PressAnyKey();
 
-  TextAt(GX2, B2 + 80, 3, "(3)");
+  TextAt(*this, GX2, B2 + 80, 3, "(3)");
   PressAnyKey();
   DrawTriangleOutline(11, 12, 13, 0);
   DrawTriangleOutline(14, 15, 16, 0);
@@ -301,10 +273,10 @@ void Varnet::ShowP111Problem2Answer() {
   DrawArcMark(15, 16, 14, 40, "60%", 0);
   DrawArcMark(16, 14, 15, 40, "80%", 0);
   PressAnyKey();
-  TextAt(B1, B2, 0, "3つの角は等しくなるが、");
-  TextBelow(50, 0, "辺の長さは");
-  TextBelow(50, 0, "等しいとはいえないので、");
-  TextBelow(50, 5, "合同であるとはいえない。");
+  TextAt(*this, B1, B2, 0, "3つの角は等しくなるが、");
+  TextBelow(*this, 0, "辺の長さは");
+  TextBelow(*this, 0, "等しいとはいえないので、");
+  TextBelow(*this, 5, "合同であるとはいえない。");
 }
 
 }  // namespace cw

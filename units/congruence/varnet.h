@@ -40,8 +40,6 @@ class Varnet : public ProofDrills {
   void RunConditionExercise(int kind);
   void PickRandomTriangleMeasures();
   void SetQuestionAnswerTexts(int kind);
-  void DrawPracticeAngleMark(int vertex, int firstRay, int secondRay, float side, int label);
-  void DrawPracticeBow(int first, int second, float colour, float side, float raise, int label);
   void DrawPracticeAnswerCell(const Text& answer);
   void ShowPracticeTask();
 
@@ -68,22 +66,21 @@ class Varnet : public ProofDrills {
                           float offset);
   void DrawLengthBow(int first, int second, float side, float bulge, const Text& label,
                      float offset);
-  // Text and point moves of the practice lessons of sections 2 and 3.
-  // A text at (x, y) in a colour; YI1 and B2 then follow it.
-  void TextAt(float x, float y, float colour, const Text& text);
-  // A text `step` below the current line at B1, or after the last text.
-  void TextBelow(float step, float colour, const Text& text);
-  void TextAfter(float colour, const Text& text);
+  // Moves of the practice lessons of sections 2 and 3.
+  // A dotted bow over the side first-second: its colour (dots and label), side (LEM),
+  // bulge, dot step in degrees, label and the label's extra y offset.
+  void DrawDottedBow(int first, int second, float colour, float side, float bulge, float step,
+                     const Text& label, float raise);
   // Picks vertex and ray points by number and copies them into the angle-mark record
   // (a bow takes its two ends from the first two).
   void SelectAnglePoints(int vertex, int firstRay, int secondRay);
   void SelectBowEnds(int first, int second);
   // Sets points given in grid units, in pixels on the grid DrawGrid last set.
-  struct GridPoint {
+  struct FigurePoint {
     int point;
     float gx, gy;
   };
-  void PlaceGridPoints(std::initializer_list<GridPoint> points);
+  void PlaceGridPoints(std::initializer_list<FigurePoint> points);
 
   // ---- Section 4: hypothesis, conclusion and proof ----
   void DrawHypothesisConclusionGoal();
