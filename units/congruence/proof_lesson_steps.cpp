@@ -44,8 +44,7 @@ void Label(Courseware& cw, float x, float y, float colour, const Text& text) {
   Draw(cw, x, y, colour, text);
 }
 
-void InvisibleGrid(Courseware& cw, float left, float top, float columns, float rows,
-                   float cell) {
+void InvisibleGrid(Courseware& cw, float left, float top, float columns, float rows, float cell) {
   cw.ITI = left;
   cw.I = top;
   cw.AAA = columns;

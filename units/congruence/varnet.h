@@ -108,9 +108,40 @@ class Varnet : public ProofDrills {
   void RunAngleBisectorSection();
   void ShowAngleBisectorConstruction();
   void ShowAngleBisectorProofPath();
+  // The finished construction of the bisector OP, grid corner at (B1 + 722, B2 + 50).
+  void DrawAngleBisectorFigure();
+  // Helpers of the two items: the figure's points from the grid just laid, its
+  // rays and letters, the compass arcs, a dot in an angle at O, a segment.
+  void PlaceAngleBisectorPoints();
+  void DrawAngleBisectorRays();
+  void DrawCompassArcAboutO(float colour);
+  void DrawCompassArcThroughP(int centre, int otherRay, float before, float colour);
+  void DrawAngleDotAtO(int firstRay, int secondRay);
+  void DrawBisectorSegment(int from, int to, float colour);
+  // A cell of the proof path (two lines when `twoLine`) and an arrow to (x2, y2).
+  void DrawPathCell(float x, float y, float width, float height, float border, float fill,
+                    float textColour, const Text& upper, const Text& lower = "", bool twoLine = false);
+  void DrawPathArrow(float x1, float y1, float x2, float y2);
 
   // ---- Congruence drill (driver and problem blocks) ----
   void RunCongruenceDrill();
+  // The texts of drill problem n and the marks of its givens and conclusion.
+  void SetDrillProblem1();
+  void SetDrillProblem2();
+  void SetDrillProblem3();
+  void SetDrillProblem4();
+  void SetDrillProblem5();
+  void SetDrillProblem6();
+  void SetDrillProblem7();
+  void SetDrillProblem8();
+  void SetDrillProblem9();
+  void SetDrillProblem10();
+  void SetDrillProblem11();
+  void SetDrillProblem12();
+  // The drill problem block of a number, 1 to 12, from the table of problems.
+  void SetDrillProblem(int problem);
+  // Fills drillProblemBlocks with the blocks above; the constructor calls it.
+  void InstallDrillProblemBlocks();
 };
 
 }  // namespace cw
