@@ -266,7 +266,7 @@ void Renderer::Execute(const DrawOp& op) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   // Paint in the background colour reaches one device pixel further, so erasing
   // leaves no antialiased ring of what was there.
-  const double grow = 1.5 / scale_;
+  const double grow = 3.0 / scale_;
   auto fillPath = [&](int colour) {
     SetColour(colour);
     if (colour == 15) {
@@ -384,8 +384,19 @@ void Renderer::DrawSymbol(const DrawOp& op) {
   double x = op.x1;
   for (const std::string& ch : SplitChars(op.text.Bytes())) {
     std::string utf8 = f.face == Face::ScriptEll && ch == "l" ? std::string("\u2113") : Cp932ToUtf8(ch);
+    // The full-width degree sign sits at the left of its cell; narrowed a little
+    // it stays within the 12 pixels the text engine gives it.
+    const bool degree = f.face == Face::Gothic && utf8 == "\u00b0";
+    if (degree) {
+      cairo_matrix_init_scale(&m, pl.emW * 0.75, pl.emH);
+      cairo_set_font_matrix(cr, &m);
+    }
     cairo_move_to(cr, x, op.y1 + baseline);
     cairo_show_text(cr, utf8.c_str());
+    if (degree) {
+      cairo_matrix_init_scale(&m, pl.emW, pl.emH);
+      cairo_set_font_matrix(cr, &m);
+    }
     if (pl.fixedCell) {
       x += ch.size() == 2 ? pl.emW : pl.emW / 2;
     } else {
@@ -410,6 +421,10 @@ Renderer::GlyphBox Renderer::InkBox(const Text& text, float x, float y, float sx
     baseline = pl.emH * fe.ascent / std::max(fe.ascent + fe.descent, 1e-6);
   }
   std::string utf8 = f.face == Face::ScriptEll && text.Bytes() == "l" ? std::string("\u2113") : text.Utf8();
+  if (f.face == Face::Gothic && utf8 == "\u00b0") {
+    cairo_matrix_init_scale(&m, pl.emW * 0.75, pl.emH);
+    cairo_set_font_matrix(cr_, &m);
+  }
   cairo_text_extents_t te;
   cairo_text_extents(cr_, utf8.c_str(), &te);
   cairo_restore(cr_);

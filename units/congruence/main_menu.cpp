@@ -3,7 +3,7 @@
 
 namespace cw {
 
-Varnet::Varnet(rt::Runtime& runtime) : ProofDrills(runtime) {}
+Varnet::Varnet(rt::Runtime& runtime) : ProofDrills(runtime) { InstallDrillProblemBlocks(); }
 
 void Varnet::CongruenceMainMenu() {
   static const std::vector<Text> kCaptions = {

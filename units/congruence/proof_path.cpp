@@ -228,7 +228,7 @@ void Varnet::ShowTextbookP115Q2Answer() {
   ParallelMark(*this, kA, kB, 6, 4);
   ParallelMark(*this, kE, kC, 1, 1);
   PressAnyKey();
-  AngleMark(*this, kC, kE, kMidCA, 3);  // ACE, alternate to a
+  AngleMark(*this, kC, kE, kMidCA, 3);      // ACE, alternate to a
   AngleMark(*this, kC, kExtension, kE, 5);  // ECD, corresponding to b
   PressAnyKey();
 

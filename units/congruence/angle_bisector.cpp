@@ -1,0 +1,253 @@
+// Section 5: why the compass construction of an angle bisector is right. The
+// construction step by step with its hypothesis and conclusion, then the proof
+// path as cells and arrows with two blanks for textbook question 3.
+#include <cmath>
+
+#include "units/congruence/varnet.h"
+
+namespace cw {
+
+namespace {
+
+using namespace proof_marks;
+
+// Points of the figure: O, B on OY, A on OX, P on the bisector, and the ends
+// of the drawn rays OY, OX and OP.
+constexpr int kO = 0, kBonOY = 1, kAonOX = 2, kP = 3, kEndOY = 4, kEndOX = 5, kEndOP = 6;
+
+}  // namespace
+
+void Varnet::DrawAngleBisectorGoal() {
+  ClearLessonScreen();
+  B1 = 44;
+  B2 = 240;
+  WriteText(B1, B2, 3, "<めあて>");
+  WriteText(B1, B2 + 65, 0, "三角形の合同条件を利用して角の二等分線の証明を考えよう。");
+}
+
+void Varnet::RunAngleBisectorSection() {
+  for (;;) {
+    KKAI = "①ドリル(合同条件,性質)　②作図　③道すじ,問３　④終了";
+    AskSubmenuNumber();
+    A = AINP;
+    ClearBottomLine();
+    // A fraction such as 0/0 gives no number at all, and 4.6 is item 5: both
+    // are out of range like 0 or 9, and the item line is read again.
+    if (!(A >= 1 && A <= 4)) continue;
+    switch (rt::WholeNumber(A)) {
+      case 1: RunCongruenceDrill(); break;
+      case 2: ShowAngleBisectorConstruction(); break;
+      case 3: ShowAngleBisectorProofPath(); break;
+      case 4: return;
+      default: break;
+    }
+  }
+}
+
+void Varnet::PlaceAngleBisectorPoints() {
+  // O is the grid point (1, 1); the rest lie on the rays at 0, 30 and 60 degrees.
+  SetPoint(kO, 1, 1);
+  GridPointsToPixels(kO, kO);
+  MovePoint(kBonOY, kO, 5, 60);
+  MovePoint(kAonOX, kO, 5, 0);
+  MovePoint(kP, kO, 7, 30);
+  MovePoint(kEndOY, kO, 8, 60);
+  MovePoint(kEndOX, kO, 8, 0);
+  MovePoint(kEndOP, kO, 9, 30);
+}
+
+void Varnet::DrawAngleBisectorRays() {
+  rt_.Line(GY5(kEndOY), t0015(kEndOY), false, GY5(kO), t0015(kO), 0);
+  rt_.Line(GY5(kEndOX), t0015(kEndOX), false, GY5(kO), t0015(kO), 0);
+  DrawLabel(GY5(kEndOY) - 60, t0015(kEndOY), 0, "Y");
+  DrawLabel(GY5(kEndOX) - 30, t0015(kEndOX) + 8, 0, "X");
+  DrawLabel(GY5(kO) - 30, t0015(kO) - 8, 0, "O");
+}
+
+void Varnet::DrawCompassArcAboutO(float colour) {
+  // With the rays swapped, C is the direction of OY: the arc runs clockwise
+  // from just beyond OY to just beyond OX.
+  AAVertex = GY5(kO), IB8 = t0015(kO);
+  ZY0 = GY5(kAonOX), A21 = t0015(kAonOX);
+  ZY1 = GY5(kBonOY), t0000 = t0015(kBonOY);
+  A41 = -1;
+  ComputeAngleArc();
+  rt_.Circle(GY5(kO), t0015(kO), 5 * NAKA, colour, C - 0.04f, 0.04f);
+}
+
+void Varnet::DrawCompassArcThroughP(int centre, int otherRay, float before, float colour) {
+  GX1 = std::hypot(GY5(kP) - GY5(centre), t0015(kP) - t0015(centre));
+  AAVertex = GY5(centre), IB8 = t0015(centre);
+  ZY0 = GY5(otherRay), A21 = t0015(otherRay);
+  ZY1 = GY5(kP), t0000 = t0015(kP);
+  A41 = 1;
+  ComputeAngleArc();
+  rt_.Circle(GY5(centre), t0015(centre), GX1, colour, R1 - before, R1 + 0.04f);
+}
+
+void Varnet::DrawAngleDotAtO(int firstRay, int secondRay) {
+  AAVertex = GY5(kO), IB8 = t0015(kO);
+  ZY0 = GY5(firstRay), A21 = t0015(firstRay);
+  ZY1 = GY5(secondRay), t0000 = t0015(secondRay);
+  A41 = 1;
+  ComputeAngleArc();
+  rt_.Circle(AAVertex + 50 * std::cos(ZY2), IB8 - 50 * std::sin(ZY2), 8, 5, 0, 0, true);
+}
+
+void Varnet::DrawBisectorSegment(int from, int to, float colour) {
+  rt_.Line(GY5(from), t0015(from), false, GY5(to), t0015(to), colour);
+}
+
+void Varnet::ShowAngleBisectorConstruction() {
+  ClearLessonScreen();
+  rt_.SetDrawWidth(5);
+  GX2 = 30;
+  B1 = GX2 + 36;
+  B2 = 20;
+  WriteText(GX2, B2, 3, " ∠XOYの二等分線OPの作図");
+  ITI = 640, I = 50, AAA = 10, HONSU = 8, NAKA = 55, NO = 15;
+  DrawGrid();
+  PlaceAngleBisectorPoints();
+  DrawAngleBisectorRays();
+  PressAnyKey();
+
+  rt_.Circle(GY5(kO), t0015(kO), 7, 7, 0, 0, true);
+  DrawCompassArcAboutO(3);
+  PressAnyKey();
+  DrawLabel(GY5(kBonOY) - 60, t0015(kBonOY), 0, "B");
+  DrawLabel(GY5(kAonOX) - 30, t0015(kAonOX) + 8, 0, "A");
+  PressAnyKey();
+  rt_.Circle(GY5(kBonOY), t0015(kBonOY), 7, 7, 0, 0, true);
+  DrawCompassArcThroughP(kBonOY, kAonOX, 0.03f, 3);
+  PressAnyKey();
+  rt_.Circle(GY5(kAonOX), t0015(kAonOX), 7, 7, 0, 0, true);
+  DrawCompassArcThroughP(kAonOX, kBonOY, 0.04f, 3);
+  PressAnyKey();
+  DrawLabel(GY5(kP) + 8, t0015(kP) + 8, 0, "P");
+  PressAnyKey();
+  DrawBisectorSegment(kEndOP, kO, 0);
+  PressAnyKey();
+
+  WriteText(GX2, B2 + 60, 7, "①");
+  WriteText(YI1, B2, 0, "結論は何ですか?");
+  PressAnyKey();
+  DrawAngleDotAtO(kP, kBonOY);
+  DrawAngleDotAtO(kAonOX, kP);
+  PressAnyKey();
+  WriteText(B1, B2 + 50, 5, "∠XOP=∠YOP");
+  PressAnyKey();
+  WriteText(GX2, B2 + 60, 7, "②");
+  WriteText(YI1, B2, 0, "仮定は何ですか?");
+  PressAnyKey();
+  DrawProofMarks({Ticks(kO, kBonOY, 1), Ticks(kO, kAonOX, 1)});
+  PressAnyKey();
+  DrawBisectorSegment(kBonOY, kP, 0);
+  DrawBisectorSegment(kAonOX, kP, 0);
+  DrawProofMarks({Ticks(kP, kBonOY, 2), Ticks(kP, kAonOX, 2)});
+  PressAnyKey();
+  WriteText(B1, B2 + 50, 5, "OA=OB,AP=BP ");
+}
+
+void Varnet::DrawAngleBisectorFigure() {
+  rt_.SetDrawWidth(5);
+  ITI = B1 + 722, I = B2 + 50, AAA = 10, HONSU = 8, NAKA = 50, NO = 15;
+  DrawGrid();
+  PlaceAngleBisectorPoints();
+  DrawAngleBisectorRays();
+  DrawCompassArcAboutO(0);
+  DrawLabel(GY5(kBonOY) - 60, t0015(kBonOY), 0, "B");
+  DrawLabel(GY5(kAonOX) - 30, t0015(kAonOX) + 8, 0, "A");
+  DrawCompassArcThroughP(kBonOY, kAonOX, 0.03f, 0);
+  DrawCompassArcThroughP(kAonOX, kBonOY, 0.04f, 0);
+  DrawLabel(GY5(kP) + 8, t0015(kP) + 8, 0, "P");
+  DrawBisectorSegment(kEndOP, kO, 0);
+}
+
+void Varnet::DrawPathCell(float x, float y, float width, float height, float border, float fill,
+                          float textColour, const Text& upper, const Text& lower, bool twoLine) {
+  DSM1 = x, DSM2 = y;
+  TANI = width, HONSU = height;
+  NO = border, TKAI2 = fill, YMOTO = textColour;
+  if (twoLine) {
+    YYText = upper;
+    TText = lower;
+    DrawTwoLineTableCell();
+  } else {
+    AText = upper;
+    DrawTableCell();
+  }
+}
+
+void Varnet::DrawPathArrow(float x1, float y1, float x2, float y2) {
+  AAVertex = x1, IB8 = y1;
+  XI0 = x2, IJ = y2;
+  YArrowSide = 1, BX = 1, NO = 0, XW = 16;
+  DrawArrow();
+}
+
+void Varnet::ShowAngleBisectorProofPath() {
+  ClearLessonScreen();
+  rt_.SetDrawWidth(5);
+  B1 = 38;
+  B2 = 30;
+  DrawLabel(B1, 80, 7, "<証明の道すじ>");
+  DrawAngleBisectorFigure();
+  PressAnyKey();
+  for (int end : {kP, kBonOY, kAonOX}) DrawBisectorSegment(kO, end, 7);
+  DrawBisectorSegment(kBonOY, kP, 7);
+  DrawBisectorSegment(kAonOX, kP, 7);
+  PressAnyKey();
+  WriteText(B1, B2, 3, "OA=OB,AP=BP ");
+  DrawProofMarks({Ticks(kO, kBonOY, 1), Ticks(kO, kAonOX, 1), Ticks(kP, kBonOY, 2), Ticks(kP, kAonOX, 2)});
+  PressAnyKey();
+  WriteText(YI1, B2, 0, "ならば ");
+  WriteText(YI1, B2, 5, "∠XOP=∠YOP");
+  DrawAngleDotAtO(kP, kBonOY);
+  DrawAngleDotAtO(kAonOX, kP);
+  PressAnyKey();
+  WriteText(B1, B2 + 100, 0, "△OAPと△OBPで、");
+  PressAnyKey();
+
+  // The proof path: hypothesis, blank (ア) and the congruence condition lead
+  // to the congruent pair; its property and blank (イ) lead to the conclusion.
+  KASANARIX = B1 + 76;
+  TKAI = KASANARIX + 150 + 40;
+  const float blankColumn = TKAI + 40;
+  const float groundsColumn = blankColumn + 40;
+  const float givensTop = B2 + 55;
+  DrawPathCell(B1, givensTop, 76, 90, 15, 15, 0, "仮定", "", true);
+  DrawPathCell(KASANARIX, givensTop, 150, 90, 3, 13, 0, "OA=OB", "AP=BP", true);
+  T(1) = blankColumn, F(1) = givensTop;
+  DrawPathCell(T(1), F(1), 150, 90, 3, 13, 5, "(ア)", "", true);
+  rt_.Line(TKAI - 40, givensTop + 45, false, TKAI + 40, givensTop + 45, 0);
+  DrawPathArrow(TKAI, givensTop + 45, TKAI, givensTop + 145);
+  T(2) = groundsColumn, F(2) = givensTop + 95;
+  DrawPathCell(T(2), F(2), 288, 55, 3, 11, 0, "三角形の合同条件");
+  DrawPathArrow(T(2), F(2) + 25, T(2) - 76, F(2) + 25);
+  const float pairTop = F(2) + 55;
+  WriteText(TKAI - 81 - 54, pairTop, 0, "△OAP≡△OBP");
+  DrawPathArrow(TKAI, pairTop + 50, TKAI, pairTop + 105);
+  T(3) = groundsColumn, F(3) = pairTop + 50;
+  DrawPathCell(T(3), F(3), 288, 55, 3, 11, 0, "合同な図形の性質");
+  DrawPathArrow(T(3), F(3) + 25, T(3) - 76, F(3) + 25);
+  T(4) = TKAI - 94.5f - 36, F(4) = F(3) + 55;
+  DrawPathCell(T(4), F(4), 263, 50, 3, 13, 5, "(イ)");
+  DrawPathArrow(TKAI, F(4) + 50, TKAI, F(4) + 100);
+  const float conclusionTop = F(4) + 100;
+  DrawPathCell(T(4), conclusionTop, 263, 50, 3, 13, 0, "∠XOP=∠YOP");
+  WriteText(B1, conclusionTop, 0, "結論");
+  PressAnyKey();
+
+  WriteText(B1, B2 + 60, 7, "問3をやろう。");
+  PressAnyKey();
+  DrawPathCell(T(1), F(1), 150, 90, 3, 13, 5, "OP=OP", "", true);
+  DrawProofMarks({Ticks(kO, kP, 3)});
+  PressAnyKey();
+  DrawPathCell(T(4), F(4), 300, 50, 3, 13, 5, "∠AOP=∠BOP");
+  PressAnyKey();
+  DrawPathCell(T(2), F(2), 432, 55, 3, 11, 5, "3組の辺がそれぞれ等しい");
+  PressAnyKey();
+  DrawPathCell(T(3) + 120, XI1 + 10, 396, 90, 3, 11, 5, "合同な図形では、対応", "する角の大きさは等しい", true);
+}
+
+}  // namespace cw

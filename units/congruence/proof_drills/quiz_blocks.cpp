@@ -1,0 +1,170 @@
+// The six problems of the hypothesis-and-conclusion quiz: their texts, the
+// marks of each hypothesis and the marks the congruence condition adds; and
+// the five kinds of mark every quiz and drill block draws.
+#include <cmath>
+
+#include "units/congruence/proof_drills/proof_drills.h"
+
+namespace cw {
+
+using namespace proof_marks;
+
+void ProofDrills::DrawProofMarks(std::span<const ProofMark> marks) {
+  for (const ProofMark& mark : marks) DrawProofMark(mark);
+}
+
+void ProofDrills::DrawProofMark(const ProofMark& mark) {
+  switch (mark.kind) {
+    case ProofMark::Ticks:
+      ENZAN = static_cast<float>(mark.from);
+      B = static_cast<float>(mark.to);
+      TAKASA = GY5(ENZAN), HENK1 = t0015(ENZAN);
+      AY = GY5(B), HENK2 = t0015(B);
+      X8 = mark.value;
+      XW = 16;
+      GY0 = 8;
+      A41 = 0;
+      NO = 3;
+      DrawEqualLengthTicks();
+      break;
+    case ProofMark::Sector:
+    case ProofMark::Dot:
+      AA = static_cast<float>(mark.vertex);
+      ENZAN = static_cast<float>(mark.from);
+      B = static_cast<float>(mark.to);
+      AAVertex = GY5(AA), IB8 = t0015(AA);
+      ZY0 = GY5(ENZAN), A21 = t0015(ENZAN);
+      ZY1 = GY5(B), t0000 = t0015(B);
+      A41 = 1;
+      if (mark.kind == ProofMark::Sector) {
+        X8 = 0;
+        XW = 60;
+        NO = 0;
+        TKAI2 = mark.value;
+        YMOTO = 3;
+        ZX1 = "";
+        CCC2 = 0;
+        CCC3 = -20;
+        DrawAngleMark();
+      } else {
+        // A dot 30 pixels from the vertex along the bisector of the angle.
+        XW = 30;
+        ComputeAngleArc();
+        DSM1 = AAVertex + 30 * std::cos(ZY2);
+        DSM2 = IB8 - 30 * std::sin(ZY2);
+        rt_.Circle(DSM1, DSM2, 8, mark.value, 0, 0, true);
+      }
+      break;
+    case ProofMark::Segment:
+      XT = static_cast<float>(mark.from);
+      SOSU = static_cast<float>(mark.to);
+      rt_.Line(GY5(XT), t0015(XT), false, GY5(SOSU), t0015(SOSU), 5);
+      break;
+    case ProofMark::Bow:
+      ENZAN = static_cast<float>(mark.from);
+      B = static_cast<float>(mark.to);
+      AAVertex = GY5(ENZAN), IB8 = t0015(ENZAN);
+      ZY0 = GY5(B), A21 = t0015(B);
+      LEM = mark.value;
+      YBulge = 50;
+      TANI = 3;
+      NO = 3;
+      AAAX = 0;
+      ZX1 = "○";
+      CCC2 = 0;
+      CCC3 = 0;
+      YMOTO = 3;
+      DrawDottedArcWithLabel();
+      break;
+  }
+}
+
+void ProofDrills::HighlightSharedVertexTriangles() {
+  OutlineThrough({kA, kB, kC, kA}, 0, 13);
+  rt_.SetDrawWidth(8);
+  OutlineThrough({kA, kE, kD, kA}, 9);
+  rt_.SetDrawWidth(5);
+}
+
+void ProofDrills::SetQuizTexts(const Text& hypothesis, const Text& conclusion, const Text& condition) {
+  XText(1) = hypothesis;
+  XText(2) = conclusion;
+  XText(3) = condition;
+}
+
+void ProofDrills::SetQuizProblem1() { SetQuizTexts("AB=AD,BC=DC", "△ABC≡△ADC", "3組の辺がそれぞれ等しい"); }
+void ProofDrills::SetQuizProblem2() {
+  SetQuizTexts("AB=AD,∠BAC=∠DAC", "△ABC≡△ADC", "2組の辺とその間の角がそれぞれ等しい");
+}
+void ProofDrills::SetQuizProblem3() {
+  SetQuizTexts("AE=CE,BE=DE", "△ABE≡△CDE", "2組の辺とその間の角がそれぞれ等しい");
+}
+void ProofDrills::SetQuizProblem4() {
+  SetQuizTexts("AE=CE,∠A=∠C", "△ABE≡△CDE", "1組の辺とその両端の角がそれぞれ等しい");
+}
+void ProofDrills::SetQuizProblem5() {
+  SetQuizTexts("AB=AD,∠B=∠D", "△ABC≡△ADE", "1組の辺とその両端の角がそれぞれ等しい");
+}
+void ProofDrills::SetQuizProblem6() {
+  SetQuizTexts("AE=AC,BE=DC", "△ABC≡△ADE", "2組の辺とその間の角がそれぞれ等しい");
+}
+
+void ProofDrills::MarkQuizGivens1() { DrawProofMarks(kKiteSides); }
+void ProofDrills::MarkQuizGivens2() { DrawProofMarks(kKiteSideAndAngle); }
+void ProofDrills::MarkQuizGivens3() { DrawProofMarks(kCrossingSides); }
+void ProofDrills::MarkQuizGivens4() { DrawProofMarks(kCrossingSideAndAngles); }
+void ProofDrills::MarkQuizGivens5() { DrawProofMarks(kSharedVertexSideAndAngles); }
+void ProofDrills::MarkQuizGivens6() { DrawProofMarks(kSharedVertexSides); }
+
+void ProofDrills::MarkQuizDerived1() { DrawProofMarks({Ticks(kA, kC, 3)}); }
+void ProofDrills::MarkQuizDerived2() { DrawProofMarks({Ticks(kA, kC, 2)}); }
+void ProofDrills::MarkQuizDerived3() { DrawProofMarks({Sector(kE, kA, kB, 3), Sector(kE, kD, kC, 3)}); }
+void ProofDrills::MarkQuizDerived4() { DrawProofMarks({Sector(kE, kA, kB, 7), Sector(kE, kD, kC, 7)}); }
+void ProofDrills::MarkQuizDerived5() {
+  HighlightSharedVertexTriangles();
+  MarkQuizGivens5();
+  DrawProofMarks({Sector(kA, kB, kD, 7)});
+}
+void ProofDrills::MarkQuizDerived6() {
+  HighlightSharedVertexTriangles();
+  MarkQuizGivens6();
+  DrawProofMarks({Bow(kA, kB, 1), Bow(kA, kD, -1), Sector(kA, kB, kD, 3)});
+}
+
+namespace {
+using Block = void (ProofDrills::*)();
+constexpr std::array<Block, 7> kQuizTexts{nullptr,
+                                          &ProofDrills::SetQuizProblem1,
+                                          &ProofDrills::SetQuizProblem2,
+                                          &ProofDrills::SetQuizProblem3,
+                                          &ProofDrills::SetQuizProblem4,
+                                          &ProofDrills::SetQuizProblem5,
+                                          &ProofDrills::SetQuizProblem6};
+constexpr std::array<Block, 7> kQuizGivens{nullptr,
+                                           &ProofDrills::MarkQuizGivens1,
+                                           &ProofDrills::MarkQuizGivens2,
+                                           &ProofDrills::MarkQuizGivens3,
+                                           &ProofDrills::MarkQuizGivens4,
+                                           &ProofDrills::MarkQuizGivens5,
+                                           &ProofDrills::MarkQuizGivens6};
+constexpr std::array<Block, 7> kQuizDerived{nullptr,
+                                            &ProofDrills::MarkQuizDerived1,
+                                            &ProofDrills::MarkQuizDerived2,
+                                            &ProofDrills::MarkQuizDerived3,
+                                            &ProofDrills::MarkQuizDerived4,
+                                            &ProofDrills::MarkQuizDerived5,
+                                            &ProofDrills::MarkQuizDerived6};
+
+// The block of a problem number, or a run-time error for a number outside 1 to 6.
+Block QuizBlock(const std::array<Block, 7>& blocks, float problem) {
+  int k = rt::WholeNumber(problem);
+  if (k < 1 || k > 6) rt::Raise(rt::kSubscriptOutOfRange);
+  return blocks[static_cast<size_t>(k)];
+}
+}  // namespace
+
+void ProofDrills::SetQuizProblem() { (this->*QuizBlock(kQuizTexts, T(3)))(); }
+void ProofDrills::MarkQuizGivens() { (this->*QuizBlock(kQuizGivens, T(3)))(); }
+void ProofDrills::MarkQuizDerived() { (this->*QuizBlock(kQuizDerived, T(3)))(); }
+
+}  // namespace cw
