@@ -44,8 +44,7 @@ void Varnet::DrawExampleKiteFigure() {
   using namespace kite;
   SetUpGrid(*this, 80, 220, 10, 10, 40, 15);
   rt_.SetDrawWidth(5);
-  constexpr GridPoint kKite[] = {{kA, 5, 9}, {kB, 0, 4}, {kC, 5, 1}, {kD, 10, 4}};
-  PlaceGridPoints(*this, kKite);
+  PlaceGridPoints({{kA, 5, 9}, {kB, 0, 4}, {kC, 5, 1}, {kD, 10, 4}});
   PolygonOfPoints(*this, {kA, kB, kC, kD}, 5, 0, 0, 0, "A");
   Segment(*this, kA, kC, 0);
   Ticks(*this, 1, kA, kB, kTickHalfLength);
@@ -77,8 +76,7 @@ void Varnet::DrawCrossingSegmentsFigure() {
   using namespace crossing;
   SetUpGrid(*this, 80, 220, 9, 9, 50, 15);
   rt_.SetDrawWidth(5);
-  constexpr GridPoint kCrossing[] = {{kE, 5, 4}};
-  PlaceGridPoints(*this, kCrossing);
+  PlaceGridPoints({{kE, 5, 4}});
   // AE = DE = 5 cells and CE = BE = 3 cells on two perpendicular lines through E.
   PlaceByDirection(*this, kA, 250, 135);
   PlaceByDirection(*this, kD, 250, 45);

@@ -38,17 +38,17 @@ void Varnet::DrawConditionPairsFigure() {
   rt_.SetDrawWidth(5);
   // The bottom pair ABC, DEF (DEF 7 cells to the right); the middle pair is
   // it moved 5 cells up, the top pair 10 cells up.
-  constexpr GridPoint kBottomPair[] = {
+  constexpr FigurePoint kBottomPair[] = {
       {1, 4, 4}, {2, 1, 1}, {3, 6, 1}, {4, 11, 4}, {5, 8, 1}, {6, 13, 1},
   };
-  GridPoint pairs[18];
+  FigurePoint pairs[18];
   for (int k = 0; k < 6; ++k) {
-    const GridPoint& p = kBottomPair[k];
+    const FigurePoint& p = kBottomPair[k];
     pairs[k] = p;
     pairs[6 + k] = {p.point + 10, p.gx, p.gy + 5};
     pairs[12 + k] = {p.point + 20, p.gx, p.gy + 10};
   }
-  PlaceGridPoints(*this, pairs);
+  PlaceGridPoints(pairs);
 
   // The top pair (21 to 26) shows three sides, the middle pair (11 to 16) two
   // sides and the included angle, the bottom pair (1 to 6) one side and both

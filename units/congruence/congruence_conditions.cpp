@@ -17,15 +17,15 @@ enum : int { kD = 11, kE = 12, kF = 13, kRayFromE = 14, kRayFromF = 15 };
 
 // The construction figure: DEF is ABC moved 11 cells to the right; points 14
 // and 15 end the rays from E and from F through D.
-constexpr GridPoint kConstructionPoints[] = {
+constexpr Varnet::FigurePoint kConstructionPoints[] = {
     {kA, 7, 10},  {kB, 1, 2},  {kC, 9, 2},           {kD, 18, 10},
     {kE, 12, 2},  {kF, 20, 2}, {kRayFromE, 21, 14},  {kRayFromF, 17, 14},
 };
 // The three-side construction uses the two triangles only, the two-side one
 // also the ray from E, the two-angle one both rays.
-constexpr std::span<const GridPoint> kSssPoints{kConstructionPoints, 6};
-constexpr std::span<const GridPoint> kSasPoints{kConstructionPoints, 7};
-constexpr std::span<const GridPoint> kAsaPoints{kConstructionPoints, 8};
+constexpr std::span<const Varnet::FigurePoint> kSssPoints{kConstructionPoints, 6};
+constexpr std::span<const Varnet::FigurePoint> kSasPoints{kConstructionPoints, 7};
+constexpr std::span<const Varnet::FigurePoint> kAsaPoints{kConstructionPoints, 8};
 
 constexpr float kTickHalfLength = 20;
 constexpr float kSectorRadius = 80;
@@ -148,7 +148,7 @@ void Varnet::ShowSssConstruction() {
   ConstructionHeading(*this);
   TextAfter(*this, 7, "(問3)");
   UpperConstructionGrid(*this);
-  PlaceGridPoints(*this, kSssPoints);
+  PlaceGridPoints(kSssPoints);
   TriangleAbc(*this);
   PressAnyKey();
   GivenSideEf(*this);
@@ -192,7 +192,7 @@ void Varnet::ShowSasConstruction() {
   ConstructionHeading(*this);
   TextAfter(*this, 7, "(問2)");
   UpperConstructionGrid(*this);
-  PlaceGridPoints(*this, kSasPoints);
+  PlaceGridPoints(kSasPoints);
   TriangleAbc(*this);
   PressAnyKey();
   GivenSideEf(*this);
@@ -231,7 +231,7 @@ void Varnet::RedrawAsaConstruction() {
 void Varnet::ShowAsaConstruction() {
   ConstructionHeading(*this);
   LowerConstructionGrid(*this);
-  PlaceGridPoints(*this, kAsaPoints);
+  PlaceGridPoints(kAsaPoints);
   TriangleAbc(*this);
   PressAnyKey();
   GivenSideEf(*this);

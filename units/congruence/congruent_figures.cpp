@@ -8,7 +8,7 @@ namespace cw {
 
 namespace {
 
-constexpr GridPoint kFourTrianglesPoints[] = {
+constexpr Varnet::FigurePoint kFourTrianglesPoints[] = {
     {1, 5, 10},   {2, 2, 5},    {3, 6, 2},     // A B C
     {4, 12, 10},  {5, 9, 5},    {6, 13, 2},    // D E F: ABC moved 7 cells right
     {7, 18, 10},  {8, 17, 2},   {9, 21, 5},    // G H I: the moved copy reflected
@@ -28,27 +28,12 @@ void DrawTranslatedCopy(Courseware& c) {
   OutlineOfPoints(c, {kMovedA, kMovedB, kMovedC}, 3);
 }
 
-// Dotted bow between two points of the point table, without a label.
-void DottedBow(Courseware& c, int from, int to, float stepDegrees, float bulge) {
-  c.AAVertex = c.GY5(from);
-  c.IB8 = c.t0015(from);
-  c.ZY0 = c.GY5(to);
-  c.A21 = c.t0015(to);
-  c.NO = 7;
-  c.LEM = 1;
-  c.TANI = stepDegrees;
-  c.YBulge = bulge;
-  c.AAAX = 0;
-  c.ZX1 = "";
-  c.DrawDottedArcWithLabel();
-}
-
 // The axis of the reflection, the bows that show the copy turning over, and GHI.
-void DrawReflectionOntoGhi(Courseware& c) {
-  Segment(c, kAxisTop, kH, 5);
-  DottedBow(c, kMovedA, kG, 12, 20);
-  DottedBow(c, kMovedB, kI, 5, 30);
-  OutlineOfPoints(c, {kG, kH, kI}, 3);
+void DrawReflectionOntoGhi(Varnet& v) {
+  Segment(v, kAxisTop, kH, 5);
+  v.DrawDottedBow(kMovedA, kG, 7, 1, 20, 12, "", 0);
+  v.DrawDottedBow(kMovedB, kI, 7, 1, 30, 5, "", 0);
+  OutlineOfPoints(v, {kG, kH, kI}, 3);
 }
 
 }  // namespace
@@ -74,7 +59,7 @@ void Varnet::RunCongruentFiguresSection() {
 
 void Varnet::DrawFourTrianglesFigure() {
   SetUpGrid(*this, 40, 250, 35, 12, 30, 0);
-  PlaceGridPoints(*this, kFourTrianglesPoints);
+  PlaceGridPoints(kFourTrianglesPoints);
 
   constexpr int kTriangles[4][3] = {{kA, kB, kC}, {kD, kE, kF}, {kG, kH, kI}, {kJ, kK, kL}};
   for (const auto& t : kTriangles) OutlineOfPoints(*this, {t[0], t[1], t[2]}, 0, 13);
@@ -152,11 +137,10 @@ void Varnet::ShowCongruenceDefinitionAndNotation() {
   ClearScreen(*this, 1600, 1800);
   // An invisible grid: only its origin places the two quadrilaterals.
   SetUpGrid(*this, 840, 120, 7, 10, 50, 15);
-  constexpr GridPoint kQuadrilaterals[] = {
+  PlaceGridPoints({
       {1, 2, 10}, {2, 1, 7}, {3, 6, 7}, {4, 4, 11},  // A B C D
       {25, 2, 4}, {26, 1, 1}, {27, 6, 1}, {28, 4, 5},  // E F G H: ABCD moved 6 cells down
-  };
-  PlaceGridPoints(*this, kQuadrilaterals);
+  });
 
   rt_.SetDrawWidth(7);
   PolygonOfPoints(*this, {1, 2, 3, 4}, 7, 0, 10, 3, "A");

@@ -46,17 +46,6 @@ void SetUpGrid(Courseware& c, float left, float top, float columns, float rows, 
   c.DrawGrid();
 }
 
-void PlaceGridPoints(Courseware& c, std::span<const GridPoint> points) {
-  for (const GridPoint& p : points) {
-    c.GY5(p.point) = p.gx;
-    c.t0015(p.point) = p.gy;
-  }
-  for (const GridPoint& p : points) {
-    c.GY5(p.point) = c.TATE + c.NAKA * c.GY5(p.point);
-    c.t0015(p.point) = c.t0001 - c.NAKA * c.t0015(p.point);
-  }
-}
-
 float PointDistance(Courseware& c, int p, int q) {
   float dx = c.GY5(q) - c.GY5(p);
   float dy = c.t0015(q) - c.t0015(p);

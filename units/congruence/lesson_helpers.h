@@ -3,7 +3,6 @@
 // after the previous one, a cleared screen, figure points on a grid, marks
 // between numbered points, and the sub-menu's item choice.
 #include <initializer_list>
-#include <span>
 
 #include "framework/courseware.h"
 
@@ -26,14 +25,6 @@ void ClearScreen(Courseware& c, float width = 1760, float height = 1800);
 // DrawGrid with its inputs; colour 15 draws nothing and only sets the origin.
 void SetUpGrid(Courseware& c, float left, float top, float columns, float rows, float cell,
                float colour);
-// A figure point given in grid units (x to the right, y upward).
-struct GridPoint {
-  int point;
-  float gx, gy;
-};
-// Sets the points in grid units, then turns them into pixels through the
-// grid's origin and cell size.
-void PlaceGridPoints(Courseware& c, std::span<const GridPoint> points);
 // Distance in pixels between two points of the point table.
 float PointDistance(Courseware& c, int p, int q);
 

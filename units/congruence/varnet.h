@@ -1,6 +1,7 @@
 #pragma once
 // Varnet: congruent figures, the congruence conditions of triangles and proofs.
 #include <initializer_list>
+#include <span>
 
 #include "units/congruence/proof_drills/proof_drills.h"
 
@@ -94,6 +95,7 @@ class Varnet : public ProofDrills {
     float gx, gy;
   };
   void PlaceGridPoints(std::initializer_list<FigurePoint> points);
+  void PlaceGridPoints(std::span<const FigurePoint> points);
 
   // ---- Section 4: hypothesis, conclusion and proof ----
   void DrawHypothesisConclusionGoal();
