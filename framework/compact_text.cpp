@@ -5,6 +5,7 @@
 namespace cw {
 
 void Courseware::DrawCompactText() {
+  rt_.TraceText("DrawCompactText", DSM1, DSM2, YMOTO, KKAI);
   const float pen = rt_.GetDrawWidth();
   while (true) {
     float x = DSM1;

@@ -55,6 +55,9 @@ class WindowBackend : public Backend {
  public:
   bool Open(const std::string& title, std::string& error) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The window surface is filled by our own renderer: no GPU renderer (and its
+    // threads) behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       error = std::string("cannot open a window (no display?): ") + SDL_GetError();
       return false;
