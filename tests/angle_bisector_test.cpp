@@ -41,7 +41,7 @@ TEST(AngleBisectorSection, GoalScreen) {
 }
 
 // Numbers outside 1 to 4 read the item line again and keep the picture: 0, 5,
-// "-", 0/0 (no number at all), 4.6 (item 5), 6.9, ten digits and an empty
+// "-", 0/0 (no number at all), 4.6 (above 4), 6.9, ten digits and an empty
 // field, -1; 8/2 is 4 and returns.
 TEST(AngleBisectorSection, OutOfRangeNumbersReadTheItemLineAgain) {
   VarnetRun run("0\\n5\\n-\\n0/0\\n4.6\\n6.9\\n1234567890\\n\\n-1\\n8/2\\n");
