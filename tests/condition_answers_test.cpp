@@ -20,15 +20,16 @@ TEST(ConditionSummary, TextColumnCellsAndMarkedPairs) {
   run.Start();
   size_t start = NthCall(run.recorder, "AskSubmenuNumber", 1);
   // "<三角形の合同条件>" is 27 + 8 x 34 + 27 = 326 wide; its neighbour starts 30 after it.
-  cwtest::ExpectPlaced(run.recorder, {{"<三角形の合同条件>", 74, 30, 5},
-                                      {"2つの三角形は", 74 + 326 + 30, 30, 0},
-                                      {"次の各場合に合同である。", 36, 80, 0},
-                                      {"3組の辺がそれぞれ等しい。", 96, 130, 5},
-                                      {"AB=DE,BC=EF,CA=FD", 112, 200, 0},
-                                      {"2組の辺とその間の角がそれぞれ等しい。", 96, 275, 5},
-                                      {"AB=DE,BC=EF,∠B=∠E", 112, 345, 0},
-                                      {"1組の辺とその両端の角がそれぞれ等しい。", 96, 430, 5},
-                                      {"BC=EF,∠B=∠E,∠C=∠F", 112, 500, 0}},
+  cwtest::ExpectPlaced(run.recorder,
+                       {{"<三角形の合同条件>", 74, 30, 5},
+                        {"2つの三角形は", 74 + 326 + 30, 30, 0},
+                        {"次の各場合に合同である。", 36, 80, 0},
+                        {"3組の辺がそれぞれ等しい。", 96, 130, 5},
+                        {"AB=DE,BC=EF,CA=FD", 112, 200, 0},
+                        {"2組の辺とその間の角がそれぞれ等しい。", 96, 275, 5},
+                        {"AB=DE,BC=EF,∠B=∠E", 112, 345, 0},
+                        {"1組の辺とその両端の角がそれぞれ等しい。", 96, 430, 5},
+                        {"BC=EF,∠B=∠E,∠C=∠F", 112, 500, 0}},
                        start);
   // Number cells: three by the figure's pairs, three in the text column.
   const float cells[6][2] = {{690, 30}, {690, 230}, {690, 482}, {36, 130}, {36, 275}, {36, 430}};
@@ -46,8 +47,8 @@ TEST(ConditionSummary, TextColumnCellsAndMarkedPairs) {
     if (op.paint && op.r == 50) sectors.push_back({op.x, op.y, *op.paint});
   }
   ASSERT_EQ(sectors.size(), 6u);
-  const Sector expected[6] = {{730, 390, 3}, {1010, 390, 3}, {730, 590, 3},
-                              {1010, 590, 3}, {930, 590, 7}, {1210, 590, 7}};
+  const Sector expected[6] = {{730, 390, 3},  {1010, 390, 3}, {730, 590, 3},
+                              {1010, 590, 3}, {930, 590, 7},  {1210, 590, 7}};
   for (int k = 0; k < 6; ++k) {
     EXPECT_EQ(sectors[static_cast<size_t>(k)].x, expected[k].x) << k;
     EXPECT_EQ(sectors[static_cast<size_t>(k)].y, expected[k].y) << k;
@@ -84,7 +85,9 @@ TEST(ConditionExample, KiteSharedSideTickedAfterTheFirstKey) {
   };
   size_t start = NthCall(run.recorder, "AskSubmenuNumber", 1);
   EXPECT_EQ(ticksBetween(start, NthCall(run.recorder, "PressAnyKey", 1)), 1 + 1 + 2 + 2);
-  EXPECT_EQ(ticksBetween(NthCall(run.recorder, "PressAnyKey", 1), NthCall(run.recorder, "PressAnyKey", 2)), 3);
+  EXPECT_EQ(ticksBetween(NthCall(run.recorder, "PressAnyKey", 1),
+                         NthCall(run.recorder, "PressAnyKey", 2)),
+            3);
   // The shared side's ticks cross AC, the vertical line x = 280 from (280, 260) to (280, 580).
   for (const auto& op : cwtest::OpsBetween(run.recorder, NthCall(run.recorder, "PressAnyKey", 1),
                                            NthCall(run.recorder, "PressAnyKey", 2))) {
@@ -92,16 +95,18 @@ TEST(ConditionExample, KiteSharedSideTickedAfterTheFirstKey) {
     EXPECT_NEAR((op.x1 + op.x2) / 2, 280, 0.01);
   }
   // "合同な三角形…" is 7 x 34 wide and "合同条件…" 5 x 34: the answers go straight after them.
-  cwtest::ExpectPlaced(run.recorder, {{"例　図で、合同な三角形と合同条件をいいなさい。", 36, 30, 0},
-                                      {"合同な三角形…", 36, 90, 3},
-                                      {"△ABC≡△ADC", 36 + 7 * 34, 90, 5},
-                                      {"合同条件…", 36, 150, 3},
-                                      {"3組の辺がそれぞれ等しい。", 36 + 5 * 34, 150, 5}},
+  cwtest::ExpectPlaced(run.recorder,
+                       {{"例　図で、合同な三角形と合同条件をいいなさい。", 36, 30, 0},
+                        {"合同な三角形…", 36, 90, 3},
+                        {"△ABC≡△ADC", 36 + 7 * 34, 90, 5},
+                        {"合同条件…", 36, 150, 3},
+                        {"3組の辺がそれぞれ等しい。", 36 + 5 * 34, 150, 5}},
                        start);
   // The kite ABCD with its diagonal.
   bool diagonal = false;
   for (const auto& op : OpsOf(run.recorder, "line", start)) {
-    diagonal = diagonal || (op.colour == 0 && op.x1 == 280 && op.y1 == 260 && op.x2 == 280 && op.y2 == 580);
+    diagonal = diagonal ||
+               (op.colour == 0 && op.x1 == 280 && op.y1 == 260 && op.x2 == 280 && op.y2 == 580);
   }
   EXPECT_TRUE(diagonal);
 }
@@ -114,9 +119,9 @@ TEST(ConditionExample, CrossingSegmentsAndTheirVerticalAngles) {
   struct Seg {
     float x1, y1, x2, y2;
   };
-  const Seg segments[4] = {{153.223f, 293.223f, 223.934f, 576.066f},  // A–C
-                           {506.777f, 293.223f, 436.066f, 576.066f},  // D–B
-                           {153.223f, 293.223f, 436.066f, 576.066f},  // A–B
+  const Seg segments[4] = {{153.223f, 293.223f, 223.934f, 576.066f},   // A–C
+                           {506.777f, 293.223f, 436.066f, 576.066f},   // D–B
+                           {153.223f, 293.223f, 436.066f, 576.066f},   // A–B
                            {506.777f, 293.223f, 223.934f, 576.066f}};  // D–C
   std::vector<rt::RecordedOp> drawn;
   for (const auto& op : OpsOf(run.recorder, "line", start)) {
@@ -144,20 +149,23 @@ TEST(ConditionExample, CrossingSegmentsAndTheirVerticalAngles) {
     EXPECT_EQ(*op.paint, 5);
   }
   EXPECT_EQ(sectors, 2);
-  cwtest::ExpectPlaced(run.recorder, {{"教科書P110 問5 解答", 36, 30, 0},
-                                      {"合同な三角形…", 36, 90, 3},
-                                      {"△ACE≡△DBE", 36 + 7 * 34, 90, 5},
-                                      {"合同条件…", 36, 150, 3}},
+  cwtest::ExpectPlaced(run.recorder,
+                       {{"教科書P110 問5 解答", 36, 30, 0},
+                        {"合同な三角形…", 36, 90, 3},
+                        {"△ACE≡△DBE", 36 + 7 * 34, 90, 5},
+                        {"合同条件…", 36, 150, 3}},
                        start);
 }
 
 TEST(ConditionExample, TextbookQ4AnswersOnePerKey) {
   cwtest::VarnetRun run("2\\n7\\n" + Pauses(2));
   run.Start();
-  cwtest::ExpectPlaced(run.recorder, {{"<教科書P110 問4 解答>", 36, 30, 3},
-                                      {"アとキ　 １組の辺とその両端の角がそれぞれ等しい", 36, 90, 5}},
+  cwtest::ExpectPlaced(run.recorder,
+                       {{"<教科書P110 問4 解答>", 36, 30, 3},
+                        {"アとキ　 １組の辺とその両端の角がそれぞれ等しい", 36, 90, 5}},
                        NthCall(run.recorder, "AskSubmenuNumber", 1));
-  cwtest::ExpectPlaced(run.recorder, {{"イとオ　 ２組の辺とその間の角がそれぞれ等しい", 36, 150, 5}},
+  cwtest::ExpectPlaced(run.recorder,
+                       {{"イとオ　 ２組の辺とその間の角がそれぞれ等しい", 36, 150, 5}},
                        NthCall(run.recorder, "PressAnyKey", 1));
   cwtest::ExpectPlaced(run.recorder, {{"エとカ　 3組の辺がそれぞれ等しい", 36, 210, 5}},
                        NthCall(run.recorder, "PressAnyKey", 2));

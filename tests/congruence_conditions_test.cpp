@@ -91,13 +91,33 @@ INSTANTIATE_TEST_SUITE_P(
     Items, ConditionsItem,
     ::testing::Values(
         ItemCase{"1", "xxxxx1x", 6, {"1通りに決まる。", 40 + 692, 90, 5}, true, "conditions_1_asa"},
-        ItemCase{"2", "xxxxxxxxx", 9, {"1通りに決まる。", 40 + 678, 90, 5}, true, "conditions_2_sas"},
-        ItemCase{"3", "xxxxxxxxxxxx", 12, {"1通りに決まる。", 40 + 664, 90, 5}, true, "conditions_3_sss"},
+        ItemCase{
+            "2", "xxxxxxxxx", 9, {"1通りに決まる。", 40 + 678, 90, 5}, true, "conditions_2_sas"},
+        ItemCase{"3",
+                 "xxxxxxxxxxxx",
+                 12,
+                 {"1通りに決まる。", 40 + 664, 90, 5},
+                 true,
+                 "conditions_3_sss"},
         ItemCase{"4", "", 0, {"BC=EF,∠B=∠E,∠C=∠F", 112, 500, 0}, true, "conditions_4_summary"},
-        ItemCase{"7", "xx", 2, {"エとカ　 3組の辺がそれぞれ等しい", 36, 210, 5}, false, "conditions_7_q4"},
-        ItemCase{"8", "xxxx", 4, {"教科書P110 問5　をしなさい。", 360, 590, 7}, true, "conditions_8_example"},
-        ItemCase{"9", "xxx", 3, {"2組の辺とその間の角がそれぞれ等しい。", 36 + 5 * 34, 150, 5},
-                 true, "conditions_9_q5"}),
+        ItemCase{"7",
+                 "xx",
+                 2,
+                 {"エとカ　 3組の辺がそれぞれ等しい", 36, 210, 5},
+                 false,
+                 "conditions_7_q4"},
+        ItemCase{"8",
+                 "xxxx",
+                 4,
+                 {"教科書P110 問5　をしなさい。", 360, 590, 7},
+                 true,
+                 "conditions_8_example"},
+        ItemCase{"9",
+                 "xxx",
+                 3,
+                 {"2組の辺とその間の角がそれぞれ等しい。", 36 + 5 * 34, 150, 5},
+                 true,
+                 "conditions_9_q5"}),
     [](const ::testing::TestParamInfo<ItemCase>& info) { return std::string(info.param.png); });
 
 // The point a compass arc passes at the middle of its sweep.
@@ -121,8 +141,8 @@ TEST(CongruenceConditions, ThreeSideArcsCrossAtTheApexes) {
   auto arcs = CompassArcs(run.recorder);
   ASSERT_EQ(arcs.size(), 4u);
   // Centres B, E (radius BA = 350) and C, F (radius CA); each arc is centred on A or D.
-  const float apexes[4][4] = {{435, 500, 645, 220}, {820, 500, 1030, 220}, {715, 500, 645, 220},
-                              {1100, 500, 1030, 220}};
+  const float apexes[4][4] = {
+      {435, 500, 645, 220}, {820, 500, 1030, 220}, {715, 500, 645, 220}, {1100, 500, 1030, 220}};
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(arcs[k].x, apexes[k][0]) << k;
     EXPECT_EQ(arcs[k].y, apexes[k][1]) << k;
@@ -136,8 +156,9 @@ TEST(CongruenceConditions, ThreeSideArcsCrossAtTheApexes) {
   // The dot at E and its arc come with one key, the dot at F and its arc with two.
   auto between = [&](int from, int to, float x) {
     int n = 0;
-    for (const auto& op : cwtest::OpsBetween(run.recorder, NthCall(run.recorder, "PressAnyKey", from),
-                                             NthCall(run.recorder, "PressAnyKey", to))) {
+    for (const auto& op :
+         cwtest::OpsBetween(run.recorder, NthCall(run.recorder, "PressAnyKey", from),
+                            NthCall(run.recorder, "PressAnyKey", to))) {
       n += op.op == "circle" && op.x == x;
     }
     return n;
@@ -180,7 +201,8 @@ TEST(CongruenceConditions, TwoSideArcCrossesTheRayFromEAtD) {
 std::vector<std::pair<float, float>> CopyPositions(const rt::Recorder& r) {
   std::vector<std::pair<float, float>> copies;
   for (const auto& op : OpsOf(r, "line")) {
-    if (op.pen == 7 && op.mode == 0 && op.y1 == 275 && op.y2 == 555) copies.push_back({op.x1, op.colour});
+    if (op.pen == 7 && op.mode == 0 && op.y1 == 275 && op.y2 == 555)
+      copies.push_back({op.x1, op.colour});
   }
   return copies;
 }
@@ -192,7 +214,8 @@ TEST(CongruenceConditions, TranslationSlidesTheCopyOntoDefInEightStepsAndStartsA
   auto copies = CopyPositions(run.recorder);
   ASSERT_EQ(copies.size(), 10u);
   for (int k = 0; k <= 8; ++k) {
-    EXPECT_FLOAT_EQ(copies[static_cast<size_t>(k)].first, 645 + 48.125f * static_cast<float>(k)) << k;
+    EXPECT_FLOAT_EQ(copies[static_cast<size_t>(k)].first, 645 + 48.125f * static_cast<float>(k))
+        << k;
     EXPECT_EQ(copies[static_cast<size_t>(k)].second, k == 0 ? 0 : 3) << k;
   }
   // The ninth key puts it back on ABC, drawn in colour 0 again.
@@ -258,14 +281,14 @@ TEST(CongruenceConditions, ConstructionsLieOnTheirGridsUnderTheirHeadings) {
 }
 
 TEST(CongruenceConditions, EachItemDrawsTheSameScreensWhenRunTwice) {
-  for (const auto& [item, keys] : {std::pair{"1", "xxxxxab1x"}, std::pair{"2", "xxxxxxxxx"},
-                                   std::pair{"3", "xxxxxxxxxxxx"}, std::pair{"4", ""}, std::pair{"7", "xx"},
-                                   std::pair{"8", "xxxx"}, std::pair{"9", "xxx"}}) {
+  for (const auto& [item, keys] :
+       {std::pair{"1", "xxxxxab1x"}, std::pair{"2", "xxxxxxxxx"}, std::pair{"3", "xxxxxxxxxxxx"},
+        std::pair{"4", ""}, std::pair{"7", "xx"}, std::pair{"8", "xxxx"}, std::pair{"9", "xxx"}}) {
     std::string once = std::string(item) + "\\n" + keys;
     cwtest::VarnetRun run("2\\n" + once + once);
     run.Start();
-    cwtest::ExpectSameOps(cwtest::NthLessonRun(run.recorder, 1), cwtest::NthLessonRun(run.recorder, 2),
-                          item);
+    cwtest::ExpectSameOps(cwtest::NthLessonRun(run.recorder, 1),
+                          cwtest::NthLessonRun(run.recorder, 2), item);
   }
 }
 

@@ -64,8 +64,8 @@ inline std::vector<rt::RecordedOp> NthLessonRun(const rt::Recorder& r, int n) {
 }
 
 // Compares two runs of a lesson op by op.
-inline void ExpectSameOps(const std::vector<rt::RecordedOp>& a, const std::vector<rt::RecordedOp>& b,
-                          const std::string& what) {
+inline void ExpectSameOps(const std::vector<rt::RecordedOp>& a,
+                          const std::vector<rt::RecordedOp>& b, const std::string& what) {
   ASSERT_FALSE(a.empty()) << what;
   ASSERT_EQ(a.size(), b.size()) << what;
   for (size_t k = 0; k < a.size(); ++k) {

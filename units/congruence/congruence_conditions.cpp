@@ -18,8 +18,8 @@ enum : int { kD = 11, kE = 12, kF = 13, kRayFromE = 14, kRayFromF = 15 };
 // The construction figure: DEF is ABC moved 11 cells to the right; points 14
 // and 15 end the rays from E and from F through D.
 constexpr Varnet::FigurePoint kConstructionPoints[] = {
-    {kA, 7, 10},  {kB, 1, 2},  {kC, 9, 2},           {kD, 18, 10},
-    {kE, 12, 2},  {kF, 20, 2}, {kRayFromE, 21, 14},  {kRayFromF, 17, 14},
+    {kA, 7, 10}, {kB, 1, 2},  {kC, 9, 2},          {kD, 18, 10},
+    {kE, 12, 2}, {kF, 20, 2}, {kRayFromE, 21, 14}, {kRayFromF, 17, 14},
 };
 // The three-side construction uses the two triangles only, the two-side one
 // also the ray from E, the two-angle one both rays.
@@ -82,8 +82,7 @@ void Dot(Courseware& c, int point, float colour) {
 // A short compass arc of radius `radius` about `point`, centred on the
 // direction `fraction` (a fraction of a turn, as the circle operation takes it).
 void CompassArc(Courseware& c, int point, float radius, float fraction, float colour) {
-  c.Rt().Circle(c.GY5(point), c.t0015(point), radius, colour, fraction - 0.03f,
-                fraction + 0.03f);
+  c.Rt().Circle(c.GY5(point), c.t0015(point), radius, colour, fraction - 0.03f, fraction + 0.03f);
 }
 
 // The direction from B towards A, left in R1.

@@ -9,16 +9,24 @@ namespace cw {
 namespace {
 
 constexpr Varnet::FigurePoint kFourTrianglesPoints[] = {
-    {1, 5, 10},   {2, 2, 5},    {3, 6, 2},     // A B C
-    {4, 12, 10},  {5, 9, 5},    {6, 13, 2},    // D E F: ABC moved 7 cells right
-    {7, 18, 10},  {8, 17, 2},   {9, 21, 5},    // G H I: the moved copy reflected
-    {10, 27, 9},  {11, 24, 3},  {12, 34, 9},   // J K L: obtuse at J
-    {13, 16, 10}, {14, 13, 5},  {15, 17, 2},   // ABC moved 11 cells right
-    {16, 17, 10},                              // top of the axis x = 17
+    {1, 5, 10},   {2, 2, 5},     {3, 6, 2},                   // A B C
+    {4, 12, 10},  {5, 9, 5},     {6, 13, 2},                  // D E F: ABC moved 7 cells right
+    {7, 18, 10},  {8, 17, 2},    {9, 21, 5},                  // G H I: the moved copy reflected
+    {10, 27, 9},  {11, 24, 3},   {12, 34, 9},                 // J K L: obtuse at J
+    {13, 16, 10}, {14, 13, 5},   {15, 17, 2},                 // ABC moved 11 cells right
+    {16, 17, 10},                                             // top of the axis x = 17
     {21, 3.5, 6}, {22, 10.5, 6}, {23, 18.5, 6}, {24, 27, 8},  // ア イ ウ エ
 };
 
-enum : int { kA = 1, kB, kC, kD, kE, kF, kG, kH, kI, kJ, kK, kL, kMovedA, kMovedB, kMovedC, kAxisTop };
+// The two quadrilaterals of the definition, on a grid of 50-pixel cells.
+constexpr Varnet::FigurePoint kQuadrilateralPoints[] = {
+    {1, 2, 10}, {2, 1, 7},  {3, 6, 7},  {4, 4, 11},  // A B C D
+    {25, 2, 4}, {26, 1, 1}, {27, 6, 1}, {28, 4, 5},  // E F G H: ABCD moved 6 cells down
+};
+
+// Point numbers: the four triangles, ABC's moved copy and the axis top.
+enum : int { kA = 1, kB, kC, kD, kE, kF, kG, kH, kI, kJ, kK, kL };
+enum : int { kMovedA = 13, kMovedB, kMovedC, kAxisTop };
 
 // ABC slid 11 cells to the right: the copy that the reflection lays on GHI.
 void DrawTranslatedCopy(Courseware& c) {
@@ -137,10 +145,7 @@ void Varnet::ShowCongruenceDefinitionAndNotation() {
   ClearScreen(*this, 1600, 1800);
   // An invisible grid: only its origin places the two quadrilaterals.
   SetUpGrid(*this, 840, 120, 7, 10, 50, 15);
-  PlaceGridPoints({
-      {1, 2, 10}, {2, 1, 7}, {3, 6, 7}, {4, 4, 11},  // A B C D
-      {25, 2, 4}, {26, 1, 1}, {27, 6, 1}, {28, 4, 5},  // E F G H: ABCD moved 6 cells down
-  });
+  PlaceGridPoints(kQuadrilateralPoints);
 
   rt_.SetDrawWidth(7);
   PolygonOfPoints(*this, {1, 2, 3, 4}, 7, 0, 10, 3, "A");

@@ -56,8 +56,7 @@ void Segment(Courseware& c, int p, int q, float colour) {
   c.Rt().Line(c.GY5(p), c.t0015(p), false, c.GY5(q), c.t0015(q), colour);
 }
 
-void OutlineOfPoints(Courseware& c, std::initializer_list<int> points, float colour,
-                     float paint) {
+void OutlineOfPoints(Courseware& c, std::initializer_list<int> points, float colour, float paint) {
   std::vector<rt::ConnectPoint> path;
   for (int k : points) path.push_back({c.GY5(k), c.t0015(k), false});
   path.push_back(path.front());
@@ -98,8 +97,7 @@ void Ticks(Courseware& c, float count, int p, int q, float halfLength) {
   c.DrawEqualLengthTicks();
 }
 
-void AngleSector(Courseware& c, int vertex, int p, int q, float radius, float fill,
-                 float side) {
+void AngleSector(Courseware& c, int vertex, int p, int q, float radius, float fill, float side) {
   c.AAVertex = c.GY5(vertex);
   c.IB8 = c.t0015(vertex);
   c.ZY0 = c.GY5(p);

@@ -41,8 +41,7 @@ void PolygonOfPoints(Courseware& c, std::initializer_list<int> points, float pen
 void Ticks(Courseware& c, float count, int p, int q, float halfLength);
 // One filled sector at `vertex` between the rays through p and q, no label;
 // `side` -1 marks the angle from q round to p.
-void AngleSector(Courseware& c, int vertex, int p, int q, float radius, float fill,
-                 float side);
+void AngleSector(Courseware& c, int vertex, int p, int q, float radius, float fill, float side);
 
 // Shows the sub-menu line and reads numbers until one lies from 1 to
 // `itemCount`; the bottom strip is cleared after each and the work area kept.
