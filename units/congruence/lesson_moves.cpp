@@ -40,6 +40,10 @@ void Varnet::DrawDottedBow(int first, int second, float colour, float side, floa
 }
 
 void Varnet::PlaceGridPoints(std::initializer_list<FigurePoint> points) {
+  PlaceGridPoints(std::span<const FigurePoint>(points.begin(), points.size()));
+}
+
+void Varnet::PlaceGridPoints(std::span<const FigurePoint> points) {
   for (const FigurePoint& p : points) {
     GY5(p.point) = TATE + NAKA * p.gx;
     t0015(p.point) = t0001 - NAKA * p.gy;

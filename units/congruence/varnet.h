@@ -1,6 +1,7 @@
 #pragma once
 // Varnet: congruent figures, the congruence conditions of triangles and proofs.
 #include <initializer_list>
+#include <span>
 
 #include "units/congruence/proof_drills/proof_drills.h"
 
@@ -17,15 +18,24 @@ class Varnet : public ProofDrills {
   // ---- Section 1: properties of congruent figures ----
   void DrawCongruentFiguresGoal();
   void RunCongruentFiguresSection();
+  void ShowOverlappingTriangleQuestion();
+  void ShowCongruenceDefinitionAndNotation();
+  void ShowTextbookP109Q1Answer();
+  // Triangles ABC, DEF, GHI and JKL on a visible grid, lettered and named ア to エ.
+  void DrawFourTrianglesFigure();
 
   // ---- Section 2: sub-menu and constructions of the three conditions ----
   void RunCongruenceConditionsSection();
   void ShowAsaConstruction();
   void ShowSasConstruction();
   void ShowSssConstruction();
+  // The finished figure of the two-angle construction, without the moving copy.
+  void RedrawAsaConstruction();
 
   // ---- Section 2: summary of the congruence conditions ----
   void ShowCongruenceConditionsSummary();
+  // Three pairs of congruent triangles, one per condition, with their equal parts marked.
+  void DrawConditionPairsFigure();
 
   // ---- Section 2: self-check and random practice ----
   void RunConditionPracticeRounds();
@@ -48,6 +58,10 @@ class Varnet : public ProofDrills {
   void ShowTextbookQ4Answers();
   void ShowCongruentPairExample();
   void ShowTextbookQ5Answer();
+  // Kite ABCD with its diagonal AC.
+  void DrawExampleKiteFigure();
+  // Segments AB and CD crossing at E.
+  void DrawCrossingSegmentsFigure();
 
   // ---- Section 3: P111 practice problems ----
   void RunP111PracticeSection();
@@ -81,6 +95,7 @@ class Varnet : public ProofDrills {
     float gx, gy;
   };
   void PlaceGridPoints(std::initializer_list<FigurePoint> points);
+  void PlaceGridPoints(std::span<const FigurePoint> points);
 
   // ---- Section 4: hypothesis, conclusion and proof ----
   void DrawHypothesisConclusionGoal();
