@@ -97,12 +97,14 @@ void Courseware::DrawCoordinatePlane() {
 void Courseware::LabelAxesWithTenths() {
   rt_.SetFontSize(NAGASA);
   // One label: the whole part, then the tenth with a small point squeezed in.
-  // A negative value is written by its size with a "-" in front.
+  // A negative value is written by its size with a "-" in front. A value that
+  // float arithmetic leaves a hair below a tenth (5 x 0.7 = 3.4999998) counts as
+  // that tenth.
   auto label = [&](float value, float x0, bool centred, float y0) {
-    const float size = std::fabs(value);
-    const float whole = rt::Int(size);
+    const double tenths = std::floor(std::fabs(static_cast<double>(value)) * 10 + 1e-4);
+    const float whole = rt::Int(tenths / 10 + 1e-6);
     BAlt = whole;
-    HH1 = rt::Int(10 * size) - 10 * whole;
+    HH1 = static_cast<float>(tenths) - 10 * whole;
     const Text head = (value < 0 ? Text("-") : Text()) + NumberText(whole);
     const Text tenth = HH1 == 0 ? Text() : NumberText(HH1);
     const int chars = head.KLen() + tenth.KLen();

@@ -89,7 +89,10 @@ int Courseware::ProgramStart(const Text& title) {
 void Courseware::EndProgram() { throw rt::QuitProgram{}; }
 
 float Courseware::RandomWhole(float n, float m) {
-  return static_cast<float>(std::floor(Rnd() * static_cast<double>(n) + static_cast<double>(m)));
+  const double value = std::floor(Rnd() * static_cast<double>(n) + static_cast<double>(m));
+  // For r just below 1, r * n + m can round up to m + n in binary floating point.
+  const double last = static_cast<double>(m) + static_cast<double>(n) - 1;
+  return static_cast<float>(n >= 1 && value > last ? last : value);
 }
 
 void Courseware::EraseBox(float x1, float y1, float x2, float y2) { rt_.Line(x1, y1, false, x2, y2, 15, 2, 15); }

@@ -41,17 +41,17 @@ TEST(AngleBisectorSection, GoalScreen) {
 }
 
 // Numbers outside 1 to 4 read the item line again and keep the picture: 0, 5,
-// "-", 0/0 (no number at all), 4.6 (item 5), 6.9, ten digits and an empty
-// field, -1; 8/2 is 4 and returns.
+// "-", 0/0 (no number at all), 1/0, 4.6 (above 4), 6.9, ten digits and an
+// empty field, -1; 8/2 is 4 and returns.
 TEST(AngleBisectorSection, OutOfRangeNumbersReadTheItemLineAgain) {
-  VarnetRun run("0\\n5\\n-\\n0/0\\n4.6\\n6.9\\n1234567890\\n\\n-1\\n8/2\\n");
+  VarnetRun run("0\\n5\\n-\\n0/0\\n1/0\\n4.6\\n6.9\\n1234567890\\n\\n-1\\n8/2\\n");
   run.StartUpOnly();
   run.unit->RunAngleBisectorSection();
   EXPECT_EQ(run.backend->KeysLeft(), 0u);
-  EXPECT_EQ(CountCalls(run.recorder, "AskSubmenuNumber"), 9);
+  EXPECT_EQ(CountCalls(run.recorder, "AskSubmenuNumber"), 10);
   int itemLines = 0;
   for (const auto& op : CallsOf(run.recorder, "DrawPlainText")) itemLines += op.text == kItemLine;
-  EXPECT_EQ(itemLines, 9);
+  EXPECT_EQ(itemLines, 10);
   // Nothing but the bottom strip was erased.
   for (const auto& op : OpsOf(run.recorder, "line")) {
     if (op.mode == 2) {

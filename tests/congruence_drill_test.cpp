@@ -146,6 +146,26 @@ TEST(DrillDerivedMarks, NineToTwelvePaintThenRedrawTheUnitsBlock) {
   }
 }
 
+// Another unit that links the shared blocks has its own problem blocks: the
+// derived blocks 9 to 12 run those, each its own number.
+TEST(DrillDerivedMarks, CallBackIntoTheRunningUnitsOwnBlocks) {
+  struct OtherUnit : cw::ProofDrills {
+    using ProofDrills::ProofDrills;
+    void MainMenu() override {}
+  };
+  Headless h;
+  OtherUnit unit(*h.runtime);
+  unit.StartUp("Other");
+  std::vector<int> called;
+  for (int k = 1; k <= 12; ++k) unit.drillProblemBlocks[static_cast<size_t>(k)] = [&called, k] { called.push_back(k); };
+  unit.DrawQuizSharedVertexFigure();
+  for (int k = 9; k <= 12; ++k) {
+    unit.T(3) = static_cast<float>(k);
+    unit.MarkDrillDerived();
+  }
+  EXPECT_EQ(called, (std::vector<int>{9, 10, 11, 12}));
+}
+
 // Blocks 1 to 8 draw only their own marks and call no problem block.
 TEST(DrillDerivedMarks, OneToEightCallNoProblemBlock) {
   VarnetRun run;

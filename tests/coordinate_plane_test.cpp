@@ -99,6 +99,24 @@ TEST_F(CoordinatePlane, TenthsLabels) {
   EXPECT_FLOAT_EQ(glyphs[3].y, 330 + 8);
 }
 
+TEST_F(CoordinatePlane, TenthsOfInexactUnitsAreNotRoundedDown) {
+  // 25 cells of 2.1 is 52.4999962 in floats and 30 cells 62.9999962: written
+  // 52.5 and 63, not 52.4 and 62.9.
+  Plane(0);
+  u.TBSI = 0;
+  u.JYOUK = 66;
+  u.R1BAlt = 2.1f;
+  u.t000D = 1;
+  u.TBSIYAKY = 0;
+  u.R1I = -1;
+  u.DrawCoordinatePlane();
+  Mark();
+  u.LabelAxesWithTenths();
+  std::string texts;
+  for (const auto& g : Ops("symbol")) texts += g.text + " ";
+  EXPECT_EQ(texts, "10 5 . 21 31 5 . 42 52 5 . 63 ");
+}
+
 TEST_F(CoordinatePlane, PointAndItsLabel) {
   Plane(1);
   u.DrawCoordinatePlane();

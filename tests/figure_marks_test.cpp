@@ -199,6 +199,14 @@ TEST_F(FigureMarks, LabelPlacement) {
   EXPECT_NEAR(u.DSM2, 100 - 10 - 80 - 7, kTol);
   EXPECT_EQ(u.CCC2, 0);
   EXPECT_EQ(u.CCC3, 0);
+  // The compact text draws the label when asked, once.
+  u.ZX1 = "AB";
+  u.XCompact = 1;
+  Mark();
+  u.DrawAngleLabel();
+  ASSERT_EQ(Ops("symbol").size(), 2u);
+  EXPECT_FLOAT_EQ(Ops("symbol")[0].sy, 2);
+  EXPECT_FLOAT_EQ(u.DSM1 - Ops("symbol")[0].x, 40);
   EXPECT_EQ(u.XCompact, 0);
 }
 

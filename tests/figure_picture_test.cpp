@@ -217,5 +217,63 @@ TEST_F(FigurePicture, TextbookFigure) {
   EXPECT_EQ(ColourAt(700, 300), 15);
 }
 
+TEST_F(FigurePicture, CoordinatePlaneWithGraphs) {
+  u.Rt().Cls();
+  u.ITI = 0;
+  u.I = 0;
+  u.TBSI = -5;
+  u.JYOUK = 10;
+  u.TBSIYAKY = -5;
+  u.t000D = 10;
+  u.R1BAlt = 1;
+  u.RTASKAI2 = 1;
+  u.NAKA = 30;
+  u.NO = 0;
+  u.R1I = 0;
+  u.DrawCoordinatePlane();
+  struct Graph {
+    float kind, a, b, c, colour;
+    const char* label;
+  } graphs[] = {{1, 6, 0, 0, 3, "y=ﾀ6/xﾀ"}, {2, 0.5f, 0, 0, 5, "y=ﾀ1/2ﾀx^2"}, {3, -1, 4, 0, 7, "y=-x+4"}};
+  for (const Graph& g : graphs) {
+    u.TBSI = 0;
+    u.JYOUK = 10;
+    u.R1B1 = g.kind;
+    u.P2Alt = g.a;
+    u.RABM = g.b;
+    u.BAIX = g.c;
+    u.TKAI2 = g.colour;
+    u.ZX1 = g.label;
+    u.TBBO = 8;
+    u.PlotFunctionGraph();
+  }
+  // The vertical line 2x = -6.
+  u.R1B1 = 4;
+  u.P2Alt = 2;
+  u.RABM = 0;
+  u.BAIX = -6;
+  u.TKAI2 = 1;
+  u.ZX1 = "x=-3";
+  u.PlotFunctionGraph();
+  u.GX = 7;
+  u.GY = 7;
+  u.GX1 = 5;
+  u.TKAI2 = 0;
+  u.ZX1 = "P";
+  u.PlotPoint();
+  // Slope triangle of y = -x + 4 from x = 1 to x = 3.
+  u.LT2 = u.TATE + 30 * 1;
+  u.GX4 = u.t0001 - 30 * 3;
+  u.B2Alt = u.TATE + 30 * 3;
+  u.XI3 = u.t0001 - 30 * 1;
+  u.DX = "yy";
+  u.DrawSlopeTriangle();
+  SavePng(*run.runtime, "coordinate_plane");
+  EXPECT_EQ(ColourAt(790, 560), 0);  // the y axis
+  EXPECT_EQ(ColourAt(940, 560), 1);  // the thick grid line at x = 5
+  EXPECT_EQ(ColourAt(1000, 270), 0);  // the point (7, 7)
+  EXPECT_EQ(ColourAt(300, 500), 15);
+}
+
 }  // namespace
 }  // namespace cwtest

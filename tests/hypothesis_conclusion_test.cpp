@@ -82,6 +82,16 @@ TEST(HypothesisConclusionSection, OutOfRangeNumbersAskAgainAndEightReturns) {
   EXPECT_EQ(cwtest::CountCalls(r, "AskMenuNumber"), 2);
 }
 
+// Item 6 runs the quiz, whose "1" at the next-step prompt comes back to the
+// sub-menu; letters typed at that prompt are ignored.
+TEST(HypothesisConclusionSection, QuizItemComesBackToSubmenu) {
+  SectionRun run("6\\n" + Pauses(12) + "1\\n8\\n7\\n");
+  const rt::Recorder& r = run.Rec();
+  EXPECT_EQ(cwtest::EndReason(r), "quit");
+  EXPECT_EQ(cwtest::CountCalls(r, "AskNextStep"), 1);
+  EXPECT_EQ(cwtest::CountCalls(r, "AskSubmenuNumber"), 2);
+}
+
 // The kite lesson: the questions with their answer slots, the kite built with
 // compasses from its axis, the answers and the explanation, one step per key.
 TEST(HypothesisConclusionSection, KiteLessonStepsAndAnswerSlots) {

@@ -208,25 +208,30 @@ TEST_F(NumberTexts, MoreDivisorsThanThePointTableHoldsIsARuntimeError) {
 }
 
 TEST_F(NumberTexts, SignTexts) {
+  using Routine = void (*)(cw::Courseware&);
+  const Routine kNegateSignedText = [](cw::Courseware& c) { c.NegateSignedText(); };
+  const Routine kDropPlusSign = [](cw::Courseware& c) { c.DropPlusSign(); };
+  const Routine kDropSign = [](cw::Courseware& c) { c.DropSign(); };
+  const Routine kParenthesizeNegative = [](cw::Courseware& c) { c.ParenthesizeNegative(); };
   struct Case {
-    void (cw::Courseware::*routine)();
+    Routine routine;
     const char *in, *out;
   } cases[] = {
-      {&cw::Courseware::NegateSignedText, "-5", "+5"},
-      {&cw::Courseware::NegateSignedText, "+5", "-5"},
-      {&cw::Courseware::NegateSignedText, "5", "-5"},
-      {&cw::Courseware::NegateSignedText, "", ""},
-      {&cw::Courseware::DropPlusSign, "+5", "5"},
-      {&cw::Courseware::DropPlusSign, "-5", "-5"},
-      {&cw::Courseware::DropSign, "-5", "5"},
-      {&cw::Courseware::DropSign, "+x", "x"},
-      {&cw::Courseware::DropSign, "x", "x"},
-      {&cw::Courseware::ParenthesizeNegative, "3-x", "(3-x)"},
-      {&cw::Courseware::ParenthesizeNegative, "3+x", "3+x"},
+      {kNegateSignedText, "-5", "+5"},
+      {kNegateSignedText, "+5", "-5"},
+      {kNegateSignedText, "5", "-5"},
+      {kNegateSignedText, "", ""},
+      {kDropPlusSign, "+5", "5"},
+      {kDropPlusSign, "-5", "-5"},
+      {kDropSign, "-5", "5"},
+      {kDropSign, "+x", "x"},
+      {kDropSign, "x", "x"},
+      {kParenthesizeNegative, "3-x", "(3-x)"},
+      {kParenthesizeNegative, "3+x", "3+x"},
   };
   for (const Case& k : cases) {
     u.AText = k.in;
-    (u.*k.routine)();
+    k.routine(u);
     EXPECT_EQ(u.AText.Utf8(), k.out) << k.in;
   }
 }

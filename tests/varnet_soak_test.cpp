@@ -21,7 +21,7 @@ const std::vector<std::pair<std::string, int>> kTokens = {
     {"1\\n", 6}, {"2\\n", 6}, {"3\\n", 6}, {"4\\n", 6}, {"5\\n", 6}, {"6\\n", 4}, {"7\\n", 2}, {"8\\n", 4},
     {"9\\n", 2}, {"0\\n", 2}, {"\\n", 3},  {"x", 12},  {" ", 8},   {"0/0\\n", 2}, {"-\\n", 2}, {"8/2\\n", 2},
     {"6.9\\n", 2}, {"1234567890\\n", 1}, {"9876543210\\n\\n", 1}, {"\\b", 1}, {"\\f", 1}, {"2/2\\n", 1},
-    {"1/0\\n", 1}, {"-3\\n", 1}, {"4.6\\n", 1}, {"1.0\\n", 2}};
+    {"1/0\\n", 1}, {"-3\\n", 1}, {"4.6\\n", 1}, {"1.0\\n", 2}, {"10\\n", 3}};
 
 std::string RandomWalk(uint32_t seed, size_t keys) {
   std::mt19937 gen(seed);
@@ -43,6 +43,7 @@ struct WalkReport {
   std::uintptr_t deepest = 0;  // bytes below the test's own frame
   std::set<std::uintptr_t> mainMenuDepths;
   std::set<std::string> visited;  // routines seen waiting
+  std::set<std::string> texts;  // every text drawn
   std::vector<std::string> ends;
 };
 
@@ -69,6 +70,7 @@ WalkReport Walk(const std::string& script) {
               op.name == "ShowKeyBanner")
             atMainMenu = false;
           report.visited.insert(op.name);
+          if (op.name == "DrawText") report.texts.insert(op.text);
         }
         if (op.op == "symbol" && op.text.find("エラーが発生しました") != std::string::npos)
           report.ends.push_back("error screen");
@@ -102,6 +104,9 @@ TEST(VarnetSoak, RandomWalkStaysSoundAndFlat) {
   // The walk went everywhere a learner can wait.
   for (const char* wait : {"AskMenuNumber", "AskSubmenuNumber", "PressAnyKey", "AskNextStep"})
     EXPECT_TRUE(report.visited.count(wait)) << wait;
+  for (const char* screen : {"Q　仮定と結論、合同条件をいいなさい。", "Q　結論を導くための合同な三角形と合同条件、",
+                             " ∠XOYの二等分線OPの作図", "問3をやろう。", "教科書P115 問2　をしなさい。"})
+    EXPECT_TRUE(report.texts.count(screen)) << screen;
 }
 
 }  // namespace

@@ -31,15 +31,14 @@ void Varnet::RunAngleBisectorSection() {
     AskSubmenuNumber();
     A = AINP;
     ClearBottomLine();
-    // A fraction such as 0/0 gives no number at all, and 4.6 is item 5: both
-    // are out of range like 0 or 9, and the item line is read again.
+    // 0/0 gives no number at all: out of range like 0 or 9, so the item line
+    // is read again rather than the dispatch failing on it.
     if (!(A >= 1 && A <= 4)) continue;
     switch (rt::WholeNumber(A)) {
       case 1: RunCongruenceDrill(); break;
       case 2: ShowAngleBisectorConstruction(); break;
       case 3: ShowAngleBisectorProofPath(); break;
-      case 4: return;
-      default: break;
+      default: return;  // item 4: back to the main menu's loop
     }
   }
 }

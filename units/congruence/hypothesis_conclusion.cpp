@@ -81,14 +81,8 @@ void Varnet::RunHypothesisConclusionSection() {
 }
 
 void Varnet::DrawKiteAxisVertices() {
-  for (size_t k = 0; k < kKiteGrid.size(); ++k) {
-    GY5(k + 1) = kKiteGrid[k].x;
-    t0015(k + 1) = kKiteGrid[k].y;
-  }
-  for (A1 = 1; A1 <= 4; ++A1) {
-    GY5(A1) = TATE + NAKA * GY5(A1);
-    t0015(A1) = t0001 - NAKA * t0015(A1);
-  }
+  for (int k = 0; k < 4; ++k) SetPoint(k + 1, kKiteGrid[k].x, kKiteGrid[k].y);
+  GridPointsToPixels(1, 4);
   ENZAN = kA;
   Dot(*this, ENZAN, 0);
   Label(*this, GY5(ENZAN) - 14, t0015(ENZAN) - 50, 0, "A");
@@ -135,8 +129,7 @@ void Varnet::ExplainKiteSidesAndAngles() {
   for (size_t k = 0; k < kQuestions.size(); ++k) {
     TextAt(*this, GX2, kQuestions[k].y, 3, kQuestions[k].number);
     TextAt(*this, B1, kQuestions[k].y, 0, kQuestions[k].text);
-    GX3(k + 1) = DSM1;
-    GY3(k + 1) = DSM2;
+    KeepAnswerSlot(static_cast<int>(k) + 1);
   }
 
   InvisibleGrid(*this, 680, 50, 8, 8, 60);

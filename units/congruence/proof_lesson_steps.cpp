@@ -71,14 +71,15 @@ void Ticks(Courseware& cw, float p, float q, float count) {
   cw.DrawEqualLengthTicks();
 }
 
-void AngleMark(Courseware& cw, float v, float p, float q, float fill, const Text& label) {
+void AngleMark(Courseware& cw, float v, float p, float q, float fill, const Text& label,
+               float side) {
   cw.AAVertex = cw.GY5(v);
   cw.IB8 = cw.t0015(v);
   cw.ZY0 = cw.GY5(p);
   cw.A21 = cw.t0015(p);
   cw.ZY1 = cw.GY5(q);
   cw.t0000 = cw.t0015(q);
-  cw.A41 = 1;
+  cw.A41 = side;
   cw.X8 = 0;
   cw.XW = 50;
   cw.NO = 0;

@@ -33,8 +33,10 @@ void Segment(Courseware& cw, float p, float q, float colour);
 // `count` equal-length ticks on the side from point p towards point q.
 void Ticks(Courseware& cw, float p, float q, float count);
 // A filled angle mark at point v from the ray through p to the ray through q,
-// radius 50, outlined in 0, with an optional label in colour 3.
-void AngleMark(Courseware& cw, float v, float p, float q, float fill, const Text& label = "");
+// radius 50, outlined in 0, with an optional label in colour 3. Side -1 marks
+// the other angle at v.
+void AngleMark(Courseware& cw, float v, float p, float q, float fill, const Text& label = "",
+               float side = 1);
 
 // The kite ABCD (points 1 to 4): one tick on AB and AD, two on CB and CD.
 void KiteSideTicks(Courseware& cw);

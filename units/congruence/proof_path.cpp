@@ -152,10 +152,8 @@ void Varnet::ShowKiteProof() {
 
 void Varnet::DrawAngleSumFigure() {
   InvisibleGrid(*this, 680, 120, 14, 10, 35);
-  GY5(0) = 5;
-  t0015(0) = 5;
-  GY5(0) = TATE + NAKA * GY5(0);
-  t0015(0) = t0001 - NAKA * t0015(0);
+  SetPoint(0, 5, 5);
+  GridPointsToPixels(0, 0);
   Rt().SetDrawWidth(5);
   ZX0 = 5 * NAKA;
 

@@ -1,5 +1,8 @@
 #pragma once
 // Varnet: congruent figures, the congruence conditions of triangles and proofs.
+#include <initializer_list>
+#include <span>
+
 #include "units/congruence/proof_drills/proof_drills.h"
 
 namespace cw {
@@ -15,28 +18,84 @@ class Varnet : public ProofDrills {
   // ---- Section 1: properties of congruent figures ----
   void DrawCongruentFiguresGoal();
   void RunCongruentFiguresSection();
+  void ShowOverlappingTriangleQuestion();
+  void ShowCongruenceDefinitionAndNotation();
+  void ShowTextbookP109Q1Answer();
+  // Triangles ABC, DEF, GHI and JKL on a visible grid, lettered and named ア to エ.
+  void DrawFourTrianglesFigure();
 
   // ---- Section 2: sub-menu and constructions of the three conditions ----
   void RunCongruenceConditionsSection();
   void ShowAsaConstruction();
   void ShowSasConstruction();
   void ShowSssConstruction();
+  // The finished figure of the two-angle construction, without the moving copy.
+  void RedrawAsaConstruction();
 
   // ---- Section 2: summary of the congruence conditions ----
   void ShowCongruenceConditionsSummary();
+  // Three pairs of congruent triangles, one per condition, with their equal parts marked.
+  void DrawConditionPairsFigure();
 
   // ---- Section 2: self-check and random practice ----
   void RunConditionPracticeRounds();
   void RunRandomConditionPractice();
+  void DrawPracticeTrianglesFigure();
+  void MakeRandomSssQuestion();
+  void MakeRandomSasQuestion();
+  void MakeRandomAsaQuestion();
+  // The draw 1 to 30 that picks the question kind of the random practice.
+  float XJ2 = 0;
+  // Steps of one practice exercise; kind 1 to 3, or 0 to draw the kind.
+  void RunConditionExercise(int kind);
+  void PickRandomTriangleMeasures();
+  void SetQuestionAnswerTexts(int kind);
+  void DrawPracticeAnswerCell(const Text& answer);
+  void ShowPracticeTask();
 
   // ---- Section 2: textbook answers, worked example and goal screen ----
   void DrawCongruenceConditionsGoal();
   void ShowTextbookQ4Answers();
   void ShowCongruentPairExample();
   void ShowTextbookQ5Answer();
+  // Kite ABCD with its diagonal AC.
+  void DrawExampleKiteFigure();
+  // Segments AB and CD crossing at E.
+  void DrawCrossingSegmentsFigure();
 
   // ---- Section 3: P111 practice problems ----
   void RunP111PracticeSection();
+  void ShowP111Problem1Answer();
+  void ShowP111Problem2Answer();
+  void DrawExteriorAngleFigure();
+  // Moves the two problems repeat (point numbers index the point table).
+  void DrawP111TitleCell(const Text& title, float width, float x, float y);
+  void SetPointFrom(int point, int from, float distance, float degrees);
+  void SetPointAtCrossing(int point, int line1a, int line1b, int line2a, int line2b);
+  void DrawTriangleOutline(int p, int q, int r, float colour);
+  void DrawArcMark(int vertex, int firstRay, int secondRay, float radius, const Text& label,
+                   float offset);
+  void DrawSectorMark(int vertex, int firstRay, int secondRay, float radius, float colour);
+  void DrawLabelledSector(int vertex, int firstRay, int secondRay, float radius, float colour,
+                          float offset);
+  void DrawLengthBow(int first, int second, float side, float bulge, const Text& label,
+                     float offset);
+  // Moves of the practice lessons of sections 2 and 3.
+  // A dotted bow over the side first-second: its colour (dots and label), side (LEM),
+  // bulge, dot step in degrees, label and the label's extra y offset.
+  void DrawDottedBow(int first, int second, float colour, float side, float bulge, float step,
+                     const Text& label, float raise);
+  // Picks vertex and ray points by number and copies them into the angle-mark record
+  // (a bow takes its two ends from the first two).
+  void SelectAnglePoints(int vertex, int firstRay, int secondRay);
+  void SelectBowEnds(int first, int second);
+  // Sets points given in grid units, in pixels on the grid DrawGrid last set.
+  struct FigurePoint {
+    int point;
+    float gx, gy;
+  };
+  void PlaceGridPoints(std::initializer_list<FigurePoint> points);
+  void PlaceGridPoints(std::span<const FigurePoint> points);
 
   // ---- Section 4: hypothesis, conclusion and proof ----
   void DrawHypothesisConclusionGoal();

@@ -1,0 +1,279 @@
+// Section 2: the congruence conditions of triangles. The goal screen, the
+// section's sub-menu, and the three constructions of a triangle DEF congruent
+// to ABC from a side EF equal to BC: by three sides, by two sides and the
+// included angle, and by one side and both adjacent angles (with a bold copy
+// of ABC slid onto DEF one key at a time).
+#include <span>
+
+#include "units/congruence/lesson_helpers.h"
+#include "units/congruence/varnet.h"
+
+namespace cw {
+
+namespace {
+
+enum : int { kA = 1, kB = 2, kC = 3, kCopyA = 5, kCopyB = 6, kCopyC = 7 };
+enum : int { kD = 11, kE = 12, kF = 13, kRayFromE = 14, kRayFromF = 15 };
+
+// The construction figure: DEF is ABC moved 11 cells to the right; points 14
+// and 15 end the rays from E and from F through D.
+constexpr Varnet::FigurePoint kConstructionPoints[] = {
+    {kA, 7, 10}, {kB, 1, 2},  {kC, 9, 2},          {kD, 18, 10},
+    {kE, 12, 2}, {kF, 20, 2}, {kRayFromE, 21, 14}, {kRayFromF, 17, 14},
+};
+// The three-side construction uses the two triangles only, the two-side one
+// also the ray from E, the two-angle one both rays.
+constexpr std::span<const Varnet::FigurePoint> kSssPoints{kConstructionPoints, 6};
+constexpr std::span<const Varnet::FigurePoint> kSasPoints{kConstructionPoints, 7};
+constexpr std::span<const Varnet::FigurePoint> kAsaPoints{kConstructionPoints, 8};
+
+constexpr float kTickHalfLength = 20;
+constexpr float kSectorRadius = 80;
+
+void ConstructionHeading(Courseware& c) {
+  ClearScreen(c);
+  c.B1 = 40;
+  c.B2 = 30;
+  c.Rt().SetDrawWidth(5);
+  TextAt(c, 40, 30, 3, "△ABCと合同な△DEFをかこう。");
+}
+
+// The invisible grid of the three- and two-side constructions (the two-angle
+// one lies 55 pixels lower on a taller grid).
+void UpperConstructionGrid(Courseware& c) { SetUpGrid(c, 400, 150, 21, 12, 35, 15); }
+void LowerConstructionGrid(Courseware& c) { SetUpGrid(c, 400, 100, 22, 15, 35, 15); }
+
+void TriangleAbc(Courseware& c) { PolygonOfPoints(c, {kA, kB, kC}, 5, 0, 10, 3, "A"); }
+
+// Only D is lettered by the polygon; E and F are placed by hand below their corners.
+void TriangleDef(Courseware& c) {
+  c.XText(1) = "D";
+  c.XText(2) = "";
+  c.XText(3) = "";
+  PolygonOfPoints(c, {kD, kE, kF}, 5, 0, 30, 3, "1");
+}
+
+// The given side EF with its letters, equal to BC.
+void GivenSideEf(Courseware& c) {
+  LabelAt(c, kE, -14, 8, 3, "E");
+  LabelAt(c, kF, -14, 8, 3, "F");
+  Segment(c, kE, kF, 0);
+  Ticks(c, 2, kB, kC, kTickHalfLength);
+  Ticks(c, 2, kE, kF, kTickHalfLength);
+}
+
+// The angle B copied to E, with the ray from E that D lies on.
+void AngleAtBCopiedToE(Courseware& c) {
+  AngleSector(c, kE, kD, kF, kSectorRadius, 5, -1);
+  Segment(c, kE, kRayFromE, 0);
+  AngleSector(c, kB, kA, kC, kSectorRadius, 5, -1);
+}
+
+void AngleAtCCopiedToF(Courseware& c) {
+  AngleSector(c, kF, kD, kE, kSectorRadius, 7, 1);
+  Segment(c, kF, kRayFromF, 0);
+  AngleSector(c, kC, kA, kB, kSectorRadius, 7, 1);
+}
+
+void Dot(Courseware& c, int point, float colour) {
+  c.Rt().Circle(c.GY5(point), c.t0015(point), 6, colour, 0, 0, true);
+}
+
+// A short compass arc of radius `radius` about `point`, centred on the
+// direction `fraction` (a fraction of a turn, as the circle operation takes it).
+void CompassArc(Courseware& c, int point, float radius, float fraction, float colour) {
+  c.Rt().Circle(c.GY5(point), c.t0015(point), radius, colour, fraction - 0.03f, fraction + 0.03f);
+}
+
+// The direction from B towards A, left in R1.
+void DirectionFromBToA(Courseware& c) {
+  c.AAVertex = c.GY5(kB);
+  c.IB8 = c.t0015(kB);
+  c.ZY0 = c.GY5(kC);
+  c.A21 = c.t0015(kC);
+  c.ZY1 = c.GY5(kA);
+  c.t0000 = c.t0015(kA);
+  c.A41 = 1;
+  c.ComputeAngleArc();
+}
+
+// The direction from C towards A, left in C.
+void DirectionFromCToA(Courseware& c) {
+  c.AAVertex = c.GY5(kC);
+  c.IB8 = c.t0015(kC);
+  c.ZY0 = c.GY5(kA);
+  c.A21 = c.t0015(kA);
+  c.ZY1 = c.GY5(kB);
+  c.t0000 = c.t0015(kB);
+  c.A41 = 1;
+  c.ComputeAngleArc();
+}
+
+void ClosingLine(Courseware& c, const Text& equalities) {
+  TextBelow(c, 7, equalities, 60);
+  TextAfter(c, 5, "1通りに決まる。");
+}
+
+}  // namespace
+
+void Varnet::DrawCongruenceConditionsGoal() {
+  ClearScreen(*this);
+  B1 = 44;
+  B2 = 240;
+  TextAt(*this, 44, 240, 3, "<めあて>");
+  TextAt(*this, 44, 305, 0, "1 2つの三角形が合同かどうか判断する方法を考えよう。");
+  TextAt(*this, 44, 370, 0, "2 三角形の合同条件を使って合同な三角形をさがそう。");
+}
+
+void Varnet::RunCongruenceConditionsSection() {
+  for (;;) {
+    switch (AskSubmenuItem(
+        *this, "①2角　②2辺　③3辺　④合同条件　⑤練習　⑥ランダム　⑦問４　⑧例　⑨問５　⑩終了", 10)) {
+      case 1: ShowAsaConstruction(); break;
+      case 2: ShowSasConstruction(); break;
+      case 3: ShowSssConstruction(); break;
+      case 4: ShowCongruenceConditionsSummary(); break;
+      case 5: RunConditionPracticeRounds(); break;
+      case 6: RunRandomConditionPractice(); break;
+      case 7: ShowTextbookQ4Answers(); break;
+      case 8: ShowCongruentPairExample(); break;
+      case 9: ShowTextbookQ5Answer(); break;
+      default: return;
+    }
+  }
+}
+
+void Varnet::ShowSssConstruction() {
+  ConstructionHeading(*this);
+  TextAfter(*this, 7, "(問3)");
+  UpperConstructionGrid(*this);
+  PlaceGridPoints(kSssPoints);
+  TriangleAbc(*this);
+  PressAnyKey();
+  GivenSideEf(*this);
+  PressAnyKey();
+
+  // Side BA taken with the compass and carried to E.
+  Dot(*this, kB, 3);
+  PressAnyKey();
+  ZX0 = PointDistance(*this, kB, kA);
+  DirectionFromBToA(*this);
+  CompassArc(*this, kB, ZX0, R1, 3);
+  PressAnyKey();
+  Dot(*this, kE, 3);
+  CompassArc(*this, kE, ZX0, R1, 3);
+  PressAnyKey();
+
+  // Side CA carried to F: the two arcs cross at D.
+  Dot(*this, kC, 7);
+  PressAnyKey();
+  ZX0 = PointDistance(*this, kC, kA);
+  DirectionFromCToA(*this);
+  CompassArc(*this, kC, ZX0, C, 7);
+  PressAnyKey();
+  Dot(*this, kF, 7);
+  PressAnyKey();
+  CompassArc(*this, kF, ZX0, C, 7);
+  PressAnyKey();
+
+  TriangleDef(*this);
+  PressAnyKey();
+  Ticks(*this, 1, kA, kB, kTickHalfLength);
+  Ticks(*this, 1, kD, kE, kTickHalfLength);
+  PressAnyKey();
+  Ticks(*this, 3, kA, kC, kTickHalfLength);
+  Ticks(*this, 3, kD, kF, kTickHalfLength);
+  PressAnyKey();
+  ClosingLine(*this, "AB=DE,BC=EF,CA=FD とすれば ");
+}
+
+void Varnet::ShowSasConstruction() {
+  ConstructionHeading(*this);
+  TextAfter(*this, 7, "(問2)");
+  UpperConstructionGrid(*this);
+  PlaceGridPoints(kSasPoints);
+  TriangleAbc(*this);
+  PressAnyKey();
+  GivenSideEf(*this);
+  PressAnyKey();
+  AngleAtBCopiedToE(*this);
+  PressAnyKey();
+
+  // Side BA carried to E along the ray: its end is D.
+  Dot(*this, kB, 3);
+  PressAnyKey();
+  ZX0 = PointDistance(*this, kB, kA);
+  DirectionFromBToA(*this);
+  CompassArc(*this, kB, ZX0, R1, 3);
+  PressAnyKey();
+  Dot(*this, kE, 3);
+  PressAnyKey();
+  CompassArc(*this, kE, ZX0, R1, 3);
+  PressAnyKey();
+
+  TriangleDef(*this);
+  PressAnyKey();
+  Ticks(*this, 1, kA, kB, kTickHalfLength);
+  Ticks(*this, 1, kD, kE, kTickHalfLength);
+  PressAnyKey();
+  ClosingLine(*this, "∠B=∠E,AB=DE,BC=EF とすれば ");
+}
+
+void Varnet::RedrawAsaConstruction() {
+  TriangleAbc(*this);
+  GivenSideEf(*this);
+  AngleAtBCopiedToE(*this);
+  AngleAtCCopiedToF(*this);
+  TriangleDef(*this);
+}
+
+void Varnet::ShowAsaConstruction() {
+  ConstructionHeading(*this);
+  LowerConstructionGrid(*this);
+  PlaceGridPoints(kAsaPoints);
+  TriangleAbc(*this);
+  PressAnyKey();
+  GivenSideEf(*this);
+  PressAnyKey();
+  AngleAtBCopiedToE(*this);
+  PressAnyKey();
+  AngleAtCCopiedToF(*this);
+  PressAnyKey();
+  TriangleDef(*this);
+  PressAnyKey();
+
+  // A bold copy of ABC slides onto DEF in eight steps, one per key, and starts
+  // again from ABC after DEF, until the learner types 1.
+  const float step = (GY5(kD) - GY5(kA)) / 8;
+  for (int k : {kCopyA, kCopyB, kCopyC}) {
+    GY5(k) = GY5(k - 4);
+    t0015(k) = t0015(k - 4);
+  }
+  for (;;) {
+    RedrawAsaConstruction();
+    const float copyColour = GY5(kCopyA) == GY5(kA) ? 0 : 3;
+    for (int row = 1; row <= 3; ++row) {
+      R1A(row, 1) = GY5(kCopyA + row - 1);
+      R1A(row, 2) = t0015(kA + row - 1);
+    }
+    HABA = 3;
+    NAGASA = 7;
+    NO = copyColour;
+    XW = 10;
+    ZX1 = "";
+    DrawPolygon();
+
+    KKAI = " 1で終了。他のキーで平行移動";
+    ShowKeyBanner();
+    if (GGY == "1") break;
+    EraseBox(AIDA, II, GY1, XI1);
+    for (int k : {kCopyA, kCopyB, kCopyC}) GY5(k) = GY5(k) + step;
+    if (GY5(kCopyA) > GY5(kD)) {
+      for (int k : {kCopyA, kCopyB, kCopyC}) GY5(k) = GY5(k - 4);
+    }
+  }
+  PressAnyKey();
+  ClosingLine(*this, "∠B=∠E,∠C=∠F,BC=EF とすれば ");
+}
+
+}  // namespace cw
