@@ -343,7 +343,9 @@ void Renderer::Execute(const DrawOp& op) {
     case DrawOp::Kind::Disc:
       if (op.r <= 0) break;
       cairo_new_sub_path(cr);
-      cairo_arc(cr, op.x1, op.y1, op.r, 0, kTwoPi);
+      // A dot of half a pixel is a whole pixel on the old screens; antialiased
+      // at its true size it would all but vanish.
+      cairo_arc(cr, op.x1, op.y1, std::max(op.r, 1.0f), 0, kTwoPi);
       fillPath(op.colour);
       break;
     case DrawOp::Kind::Polyline:
