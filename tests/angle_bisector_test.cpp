@@ -32,8 +32,8 @@ TEST(AngleBisectorSection, GoalScreen) {
   VarnetRun run;
   run.StartUpOnly();
   run.unit->DrawAngleBisectorGoal();
-  ExpectTextsInOrder(run.recorder,
-                     {{44, 240, 3, "<めあて>"}, {44, 305, 0, "三角形の合同条件を利用して角の二等分線の証明を考えよう。"}});
+  ExpectTextsInOrder(run.recorder, {{44, 240, 3, "<めあて>"},
+                                    {44, 305, 0, "三角形の合同条件を利用して角の二等分線の証明を考えよう。"}});
   EXPECT_EQ(run.unit->B1, 44);
   EXPECT_EQ(run.unit->B2, 305);
   EXPECT_EQ(CountCalls(run.recorder, "PressAnyKey"), 0);
@@ -68,7 +68,7 @@ TEST(AngleBisectorSection, ItemTwoBuildsTheConstruction) {
   auto& u = *run.unit;
   EXPECT_EQ(CountCalls(r, "PressAnyKey"), 13);
   EXPECT_EQ(run.runtime->GetDrawWidth(), 5);
-  const float expected[7][2] = {{695, 435},         {832.500f, 196.843f}, {970, 435},         {1028.420f, 242.500f},
+  const float expected[7][2] = {{695, 435},          {832.500f, 196.843f}, {970, 435},           {1028.420f, 242.500f},
                                 {915.000f, 53.949f}, {1135, 435},          {1123.683f, 187.500f}};
   for (int k = 0; k <= 6; ++k) {
     EXPECT_NEAR(u.GY5(k), expected[k][0], 0.01) << k;
@@ -151,10 +151,10 @@ TEST(AngleBisectorSection, ItemThreeDrawsTheProofPathAndFillsTheBlanks) {
     float x1, y1, x2, y2, border, fill;
   };
   const std::vector<Box> boxes = {
-      {38, 185, 114, 275, 15, 15},    {114, 185, 264, 275, 3, 13},    {344, 185, 494, 275, 3, 13},
-      {384, 280, 672, 335, 3, 11},    {384, 385, 672, 440, 3, 11},    {173.5f, 440, 436.5f, 490, 3, 13},
+      {38, 185, 114, 275, 15, 15},       {114, 185, 264, 275, 3, 13}, {344, 185, 494, 275, 3, 13},
+      {384, 280, 672, 335, 3, 11},       {384, 385, 672, 440, 3, 11}, {173.5f, 440, 436.5f, 490, 3, 13},
       {173.5f, 540, 436.5f, 590, 3, 13}, {344, 185, 494, 275, 3, 13}, {173.5f, 440, 473.5f, 490, 3, 13},
-      {384, 280, 816, 335, 3, 11},    {504, 490, 900, 580, 3, 11}};
+      {384, 280, 816, 335, 3, 11},       {504, 490, 900, 580, 3, 11}};
   std::vector<rt::RecordedOp> drawn;
   for (const auto& op : OpsOf(r, "line"))
     if (op.mode == 2 && op.y1 > 100 && op.y1 < 600 && !(op.colour == 15 && op.x1 == 0)) drawn.push_back(op);
@@ -170,8 +170,11 @@ TEST(AngleBisectorSection, ItemThreeDrawsTheProofPathAndFillsTheBlanks) {
   }
   // The joining segment and the shafts of the five arrows.
   EXPECT_TRUE(HasLine(r, 264, 230, 344, 230, 0));
-  for (auto [x1, y1, x2, y2] : std::vector<std::array<float, 4>>{
-           {304, 230, 304, 330}, {384, 305, 308, 305}, {304, 385, 304, 440}, {384, 410, 308, 410}, {304, 490, 304, 540}})
+  for (auto [x1, y1, x2, y2] : std::vector<std::array<float, 4>>{{304, 230, 304, 330},
+                                                                 {384, 305, 308, 305},
+                                                                 {304, 385, 304, 440},
+                                                                 {384, 410, 308, 410},
+                                                                 {304, 490, 304, 540}})
     EXPECT_TRUE(HasLine(r, x1, y1, x2, y2, 0)) << x1 << "," << y1;
   const float corners[5][2] = {{0, 0}, {344, 185}, {384, 280}, {384, 385}, {173.5f, 440}};
   for (int k = 1; k <= 4; ++k) {
@@ -179,7 +182,8 @@ TEST(AngleBisectorSection, ItemThreeDrawsTheProofPathAndFillsTheBlanks) {
     EXPECT_EQ(u.F(k), corners[k][1]) << k;
   }
   // The answers are written in colour 5 into the cells drawn over the blanks.
-  for (const char* answer : {"OP=OP", "∠AOP=∠BOP", "3組の辺がそれぞれ等しい", "合同な図形では、対応", "する角の大きさは等しい"}) {
+  for (const char* answer :
+       {"OP=OP", "∠AOP=∠BOP", "3組の辺がそれぞれ等しい", "合同な図形では、対応", "する角の大きさは等しい"}) {
     long i = FindText(r, answer);
     ASSERT_GE(i, 0) << answer;
     EXPECT_EQ(r.Ops()[static_cast<size_t>(i)].colour, 5) << answer;

@@ -135,9 +135,12 @@ TEST(DrillDerivedMarks, NineToTwelvePaintThenRedrawTheUnitsBlock) {
     EXPECT_EQ(blockStart, static_cast<long>(from) + 2);
     // The common angle at A comes last, over everything else.
     float commonColour = k <= 10 ? 7 : 3;
-    long common = FindOp(run.recorder, [&](const rt::RecordedOp& op) {
-      return op.op == "circle" && op.x == 1200 && op.y == 400 && op.r == 60 && op.paint == commonColour;
-    }, from);
+    long common = FindOp(
+        run.recorder,
+        [&](const rt::RecordedOp& op) {
+          return op.op == "circle" && op.x == 1200 && op.y == 400 && op.r == 60 && op.paint == commonColour;
+        },
+        from);
     EXPECT_GT(common, blockStart);
     // The block set its texts again and the pen is back at 5.
     EXPECT_EQ(u.XText(1).Utf8(), kDrillProblems[k - 1].given1);
@@ -213,10 +216,10 @@ TEST(CongruenceDrill, MemorySharedWithTheQuizAcrossTheMainMenu) {
       "4\\n"  // back to the main menu
       "4\\n6\\nabcde1\\n"
       "8\\n7\\n";
-  VarnetRun run(keys, {.randoms = Picks({Pick(2, 1, 2),  // quiz: problem 3
-                                         Pick(1, 3, 4),  // drill: problem 3 again, so
-                                         Pick(1, 2, 4),  // drill: problem 2
-                                         Pick(1, 2, 2),  // quiz: problem 2 again, so
+  VarnetRun run(keys, {.randoms = Picks({Pick(2, 1, 2),      // quiz: problem 3
+                                         Pick(1, 3, 4),      // drill: problem 3 again, so
+                                         Pick(1, 2, 4),      // drill: problem 2
+                                         Pick(1, 2, 2),      // quiz: problem 2 again, so
                                          Pick(3, 2, 2)})});  // quiz: problem 6
   EXPECT_EQ(run.Start(), 0);
   EXPECT_EQ(EndReason(run.recorder), "quit");

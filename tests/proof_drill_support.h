@@ -24,8 +24,7 @@ inline std::vector<double> Picks(std::initializer_list<std::vector<double>> pick
 }
 
 // Index of the first recorded op from `from` on that matches, or -1.
-inline long FindOp(const rt::Recorder& r, const std::function<bool(const rt::RecordedOp&)>& match,
-                   size_t from = 0) {
+inline long FindOp(const rt::Recorder& r, const std::function<bool(const rt::RecordedOp&)>& match, size_t from = 0) {
   const auto& ops = r.Ops();
   for (size_t i = from; i < ops.size(); ++i)
     if (match(ops[i])) return static_cast<long>(i);
@@ -33,13 +32,13 @@ inline long FindOp(const rt::Recorder& r, const std::function<bool(const rt::Rec
 }
 
 inline long FindCall(const rt::Recorder& r, const std::string& name, size_t from = 0) {
-  return FindOp(r, [&](const rt::RecordedOp& op) { return op.op == "call" && op.name == name; }, from);
+  return FindOp(
+      r, [&](const rt::RecordedOp& op) { return op.op == "call" && op.name == name; }, from);
 }
 
 inline long FindText(const rt::Recorder& r, const std::string& text, size_t from = 0) {
   return FindOp(
-      r, [&](const rt::RecordedOp& op) { return op.op == "call" && op.name == "DrawText" && op.text == text; },
-      from);
+      r, [&](const rt::RecordedOp& op) { return op.op == "call" && op.name == "DrawText" && op.text == text; }, from);
 }
 
 // A text the lesson draws: where, in which colour.

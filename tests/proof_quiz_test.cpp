@@ -37,7 +37,10 @@ TEST(QuizFigures, PointsLettersAndOutlines) {
         {5, 1066.766f, 241.217f},
         {10, 1036.597f, 262.342f},
         {11, 989.513f, 363.310f}},
-       {{1210, 375, 0, "A"}, {928.597f, 99.224f, 0, "B"}, {978.723f, 400, 0, "C"}, {800, 375, 0, "D"},
+       {{1210, 375, 0, "A"},
+        {928.597f, 99.224f, 0, "B"},
+        {978.723f, 400, 0, "C"},
+        {800, 375, 0, "D"},
         {1076.766f, 216.217f, 0, "E"}},
        {{1, 2, 3, 1}, {1, 5, 4, 1}}},
   };
@@ -151,8 +154,8 @@ TEST(HypothesisConclusionQuiz, ProblemFiveRevealsInOrder) {
   long common = FindOp(r, isCommonAngle, static_cast<size_t>(givensAgain));
   long pause5 = FindCall(r, "PressAnyKey", static_cast<size_t>(pause4) + 1);
   long condition = FindText(r, "1組の辺とその両端の角がそれぞれ等しい", static_cast<size_t>(pause5));
-  for (long i : {pause1, givens, pause2, hypothesis, pause3, conclusion, pause4, highlight, givensAgain, common,
-                 pause5, condition})
+  for (long i : {pause1, givens, pause2, hypothesis, pause3, conclusion, pause4, highlight, givensAgain, common, pause5,
+                 condition})
     ASSERT_GE(i, 0);
   EXPECT_LT(givens, pause2);
   EXPECT_LT(common, pause5);

@@ -17,11 +17,33 @@ namespace {
 
 // What a learner may type: menu and item numbers, keys at a pause, and the odd
 // inputs (no number at all, a lone sign, fractions, decimals, ten digits).
-const std::vector<std::pair<std::string, int>> kTokens = {
-    {"1\\n", 6}, {"2\\n", 6}, {"3\\n", 6}, {"4\\n", 6}, {"5\\n", 6}, {"6\\n", 4}, {"7\\n", 2}, {"8\\n", 4},
-    {"9\\n", 2}, {"0\\n", 2}, {"\\n", 3},  {"x", 40},  {" ", 8},   {"0/0\\n", 2}, {"-\\n", 2}, {"8/2\\n", 2},
-    {"6.9\\n", 2}, {"1234567890\\n", 3}, {"9876543210\\n\\n", 3}, {"\\b", 1}, {"\\f", 1}, {"2/2\\n", 1},
-    {"1/0\\n", 1}, {"-3\\n", 1}, {"4.6\\n", 1}, {"1.0\\n", 2}, {"10\\n", 3}};
+const std::vector<std::pair<std::string, int>> kTokens = {{"1\\n", 6},
+                                                          {"2\\n", 6},
+                                                          {"3\\n", 6},
+                                                          {"4\\n", 6},
+                                                          {"5\\n", 6},
+                                                          {"6\\n", 4},
+                                                          {"7\\n", 2},
+                                                          {"8\\n", 4},
+                                                          {"9\\n", 2},
+                                                          {"0\\n", 2},
+                                                          {"\\n", 3},
+                                                          {"x", 40},
+                                                          {" ", 8},
+                                                          {"0/0\\n", 2},
+                                                          {"-\\n", 2},
+                                                          {"8/2\\n", 2},
+                                                          {"6.9\\n", 2},
+                                                          {"1234567890\\n", 3},
+                                                          {"9876543210\\n\\n", 3},
+                                                          {"\\b", 1},
+                                                          {"\\f", 1},
+                                                          {"2/2\\n", 1},
+                                                          {"1/0\\n", 1},
+                                                          {"-3\\n", 1},
+                                                          {"4.6\\n", 1},
+                                                          {"1.0\\n", 2},
+                                                          {"10\\n", 3}};
 
 std::string RandomWalk(uint32_t seed, size_t keys) {
   std::mt19937 gen(seed);
@@ -42,8 +64,8 @@ struct WalkReport {
   size_t polls = 0, runs = 0;
   std::uintptr_t deepest = 0;  // bytes below the test's own frame
   std::set<std::uintptr_t> mainMenuDepths;
-  std::set<std::string> visited;  // routines seen waiting
-  std::set<std::string> texts;  // every text drawn
+  std::set<std::string> visited;    // routines seen waiting
+  std::set<std::string> texts;      // every text drawn
   std::set<std::string> itemLines;  // the sub-menus shown
   std::vector<std::string> ends;
 };
@@ -112,11 +134,10 @@ TEST(VarnetSoak, RandomWalkStaysSoundAndFlat) {
   for (const char* screen : {"Q　仮定と結論、合同条件をいいなさい。", "Q　結論を導くための合同な三角形と合同条件、",
                              " ∠XOYの二等分線OPの作図", "問3をやろう。", "教科書P115 問2　をしなさい。"})
     EXPECT_TRUE(report.texts.count(screen)) << screen;
-  for (const char* itemLine : {"①導入　②性質　③問１　④終了",
-                               "①2角　②2辺　③3辺　④合同条件　⑤練習　⑥ランダム　⑦問４　⑧例　⑨問５　⑩終了",
-                               "P111 練習問題 ①～②解答　　③終了",
-                               "①たこ形　②仮定と結論　③問１　④すじ道　⑤証明例　⑥練習　⑦問２　⑧終了",
-                               "①ドリル(合同条件,性質)　②作図　③道すじ,問３　④終了"})
+  for (const char* itemLine :
+       {"①導入　②性質　③問１　④終了", "①2角　②2辺　③3辺　④合同条件　⑤練習　⑥ランダム　⑦問４　⑧例　⑨問５　⑩終了",
+        "P111 練習問題 ①～②解答　　③終了", "①たこ形　②仮定と結論　③問１　④すじ道　⑤証明例　⑥練習　⑦問２　⑧終了",
+        "①ドリル(合同条件,性質)　②作図　③道すじ,問３　④終了"})
     EXPECT_TRUE(report.itemLines.count(itemLine)) << itemLine;
 }
 

@@ -35,10 +35,17 @@ void Varnet::RunAngleBisectorSection() {
     // is read again rather than the dispatch failing on it.
     if (!(A >= 1 && A <= 4)) continue;
     switch (rt::WholeNumber(A)) {
-      case 1: RunCongruenceDrill(); break;
-      case 2: ShowAngleBisectorConstruction(); break;
-      case 3: ShowAngleBisectorProofPath(); break;
-      default: return;  // item 4: back to the main menu's loop
+      case 1:
+        RunCongruenceDrill();
+        break;
+      case 2:
+        ShowAngleBisectorConstruction();
+        break;
+      case 3:
+        ShowAngleBisectorProofPath();
+        break;
+      default:
+        return;  // item 4: back to the main menu's loop
     }
   }
 }
@@ -66,9 +73,7 @@ void Varnet::DrawAngleBisectorRays() {
 void Varnet::DrawCompassArcAboutO(float colour) {
   // With the rays swapped, C is the direction of OY: the arc runs clockwise
   // from just beyond OY to just beyond OX.
-  AAVertex = GY5(kO), IB8 = t0015(kO);
-  ZY0 = GY5(kAonOX), A21 = t0015(kAonOX);
-  ZY1 = GY5(kBonOY), t0000 = t0015(kBonOY);
+  SetAnglePoints(kO, kAonOX, kBonOY);
   A41 = -1;
   ComputeAngleArc();
   rt_.Circle(GY5(kO), t0015(kO), 5 * NAKA, colour, C - 0.04f, 0.04f);
@@ -76,18 +81,14 @@ void Varnet::DrawCompassArcAboutO(float colour) {
 
 void Varnet::DrawCompassArcThroughP(int centre, int otherRay, float before, float colour) {
   GX1 = std::hypot(GY5(kP) - GY5(centre), t0015(kP) - t0015(centre));
-  AAVertex = GY5(centre), IB8 = t0015(centre);
-  ZY0 = GY5(otherRay), A21 = t0015(otherRay);
-  ZY1 = GY5(kP), t0000 = t0015(kP);
+  SetAnglePoints(centre, otherRay, kP);
   A41 = 1;
   ComputeAngleArc();
   rt_.Circle(GY5(centre), t0015(centre), GX1, colour, R1 - before, R1 + 0.04f);
 }
 
 void Varnet::DrawAngleDotAtO(int firstRay, int secondRay) {
-  AAVertex = GY5(kO), IB8 = t0015(kO);
-  ZY0 = GY5(firstRay), A21 = t0015(firstRay);
-  ZY1 = GY5(secondRay), t0000 = t0015(secondRay);
+  SetAnglePoints(kO, firstRay, secondRay);
   A41 = 1;
   ComputeAngleArc();
   rt_.Circle(AAVertex + 50 * std::cos(ZY2), IB8 - 50 * std::sin(ZY2), 8, 5, 0, 0, true);
@@ -104,8 +105,7 @@ void Varnet::ShowAngleBisectorConstruction() {
   B1 = GX2 + 36;
   B2 = 20;
   WriteText(GX2, B2, 3, " ∠XOYの二等分線OPの作図");
-  ITI = 640, I = 50, AAA = 10, HONSU = 8, NAKA = 55, NO = 15;
-  DrawGrid();
+  LayInvisibleGrid(640, 50, 10, 8, 55);
   PlaceAngleBisectorPoints();
   DrawAngleBisectorRays();
   PressAnyKey();
@@ -149,8 +149,7 @@ void Varnet::ShowAngleBisectorConstruction() {
 
 void Varnet::DrawAngleBisectorFigure() {
   rt_.SetDrawWidth(5);
-  ITI = B1 + 722, I = B2 + 50, AAA = 10, HONSU = 8, NAKA = 50, NO = 15;
-  DrawGrid();
+  LayInvisibleGrid(B1 + 722, B2 + 50, 10, 8, 50);
   PlaceAngleBisectorPoints();
   DrawAngleBisectorRays();
   DrawCompassArcAboutO(0);
@@ -162,11 +161,15 @@ void Varnet::DrawAngleBisectorFigure() {
   DrawBisectorSegment(kEndOP, kO, 0);
 }
 
-void Varnet::DrawPathCell(float x, float y, float width, float height, float border, float fill,
-                          float textColour, const Text& upper, const Text& lower, bool twoLine) {
-  DSM1 = x, DSM2 = y;
-  TANI = width, HONSU = height;
-  NO = border, TKAI2 = fill, YMOTO = textColour;
+void Varnet::DrawPathCell(float x, float y, float width, float height, float border, float fill, float textColour,
+                          const Text& upper, const Text& lower, bool twoLine) {
+  DSM1 = x;
+  DSM2 = y;
+  TANI = width;
+  HONSU = height;
+  NO = border;
+  TKAI2 = fill;
+  YMOTO = textColour;
   if (twoLine) {
     YYText = upper;
     TText = lower;
@@ -178,9 +181,14 @@ void Varnet::DrawPathCell(float x, float y, float width, float height, float bor
 }
 
 void Varnet::DrawPathArrow(float x1, float y1, float x2, float y2) {
-  AAVertex = x1, IB8 = y1;
-  XI0 = x2, IJ = y2;
-  YArrowSide = 1, BX = 1, NO = 0, XW = 16;
+  AAVertex = x1;
+  IB8 = y1;
+  XI0 = x2;
+  IJ = y2;
+  YArrowSide = 1;
+  BX = 1;
+  NO = 0;
+  XW = 16;
   DrawArrow();
 }
 
@@ -216,20 +224,25 @@ void Varnet::ShowAngleBisectorProofPath() {
   const float givensTop = B2 + 55;
   DrawPathCell(B1, givensTop, 76, 90, 15, 15, 0, "仮定", "", true);
   DrawPathCell(KASANARIX, givensTop, 150, 90, 3, 13, 0, "OA=OB", "AP=BP", true);
-  T(1) = blankColumn, F(1) = givensTop;
+  // The top-left corners of the cells the answers go into, in T(k), F(k).
+  auto keepCorner = [this](int k, float x, float y) {
+    T(k) = x;
+    F(k) = y;
+  };
+  keepCorner(1, blankColumn, givensTop);
   DrawPathCell(T(1), F(1), 150, 90, 3, 13, 5, "(ア)", "", true);
   rt_.Line(TKAI - 40, givensTop + 45, false, TKAI + 40, givensTop + 45, 0);
   DrawPathArrow(TKAI, givensTop + 45, TKAI, givensTop + 145);
-  T(2) = groundsColumn, F(2) = givensTop + 95;
+  keepCorner(2, groundsColumn, givensTop + 95);
   DrawPathCell(T(2), F(2), 288, 55, 3, 11, 0, "三角形の合同条件");
   DrawPathArrow(T(2), F(2) + 25, T(2) - 76, F(2) + 25);
   const float pairTop = F(2) + 55;
   WriteText(TKAI - 81 - 54, pairTop, 0, "△OAP≡△OBP");
   DrawPathArrow(TKAI, pairTop + 50, TKAI, pairTop + 105);
-  T(3) = groundsColumn, F(3) = pairTop + 50;
+  keepCorner(3, groundsColumn, pairTop + 50);
   DrawPathCell(T(3), F(3), 288, 55, 3, 11, 0, "合同な図形の性質");
   DrawPathArrow(T(3), F(3) + 25, T(3) - 76, F(3) + 25);
-  T(4) = TKAI - 94.5f - 36, F(4) = F(3) + 55;
+  keepCorner(4, TKAI - 94.5f - 36, F(3) + 55);
   DrawPathCell(T(4), F(4), 263, 50, 3, 13, 5, "(イ)");
   DrawPathArrow(TKAI, F(4) + 50, TKAI, F(4) + 100);
   const float conclusionTop = F(4) + 100;

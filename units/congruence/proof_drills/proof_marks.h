@@ -11,9 +11,9 @@ inline constexpr int kA = 1, kB = 2, kC = 3, kD = 4, kE = 5;
 
 struct ProofMark {
   enum Kind { Ticks, Sector, Dot, Segment, Bow } kind;
-  int vertex;  // sector, dot: the vertex
-  int from;  // ticks, segment, bow: first end; sector, dot: first ray point
-  int to;  // second end or second ray point
+  int vertex;   // sector, dot: the vertex
+  int from;     // ticks, segment, bow: first end; sector, dot: first ray point
+  int to;       // second end or second ray point
   float value;  // ticks: count; sector, dot: colour; bow: side
 };
 
@@ -32,8 +32,7 @@ using Givens = std::array<ProofMark, 4>;
 // The six hypotheses the quiz and the drill mark, two on each figure.
 // Kite: AB = AD and BC = DC; AB = AD and the angles BAC, DAC.
 inline constexpr Givens kKiteSides{Ticks(kA, kB, 1), Ticks(kA, kD, 1), Ticks(kB, kC, 2), Ticks(kD, kC, 2)};
-inline constexpr Givens kKiteSideAndAngle{Ticks(kA, kB, 1), Ticks(kA, kD, 1), Dot(kA, kB, kC, 3),
-                                          Dot(kA, kC, kD, 3)};
+inline constexpr Givens kKiteSideAndAngle{Ticks(kA, kB, 1), Ticks(kA, kD, 1), Dot(kA, kB, kC, 3), Dot(kA, kC, kD, 3)};
 // Crossing at E: AE = CE and BE = DE; AE = CE and the angles A, C.
 inline constexpr Givens kCrossingSides{Ticks(kA, kE, 1), Ticks(kC, kE, 1), Ticks(kB, kE, 2), Ticks(kD, kE, 2)};
 inline constexpr Givens kCrossingSideAndAngles{Ticks(kA, kE, 1), Ticks(kC, kE, 1), Sector(kA, kB, kE, 3),
@@ -41,7 +40,6 @@ inline constexpr Givens kCrossingSideAndAngles{Ticks(kA, kE, 1), Ticks(kC, kE, 1
 // Shared vertex A: AB = AD and the angles B, D; AE = AC and BE = DC.
 inline constexpr Givens kSharedVertexSideAndAngles{Bow(kA, kB, 1), Bow(kA, kD, -1), Sector(kB, kC, kA, 3),
                                                    Sector(kD, kA, kE, 3)};
-inline constexpr Givens kSharedVertexSides{Ticks(kA, kE, 1), Ticks(kA, kC, 1), Ticks(kB, kE, 2),
-                                           Ticks(kD, kC, 2)};
+inline constexpr Givens kSharedVertexSides{Ticks(kA, kE, 1), Ticks(kA, kC, 1), Ticks(kB, kE, 2), Ticks(kD, kC, 2)};
 
 }  // namespace cw::proof_marks

@@ -16,10 +16,7 @@ void ProofDrills::DrawProofMarks(std::span<const ProofMark> marks) {
 void ProofDrills::DrawProofMark(const ProofMark& mark) {
   switch (mark.kind) {
     case ProofMark::Ticks:
-      ENZAN = static_cast<float>(mark.from);
-      B = static_cast<float>(mark.to);
-      TAKASA = GY5(ENZAN), HENK1 = t0015(ENZAN);
-      AY = GY5(B), HENK2 = t0015(B);
+      SetSegmentEnds(mark.from, mark.to);
       X8 = mark.value;
       XW = 16;
       GY0 = 8;
@@ -29,12 +26,7 @@ void ProofDrills::DrawProofMark(const ProofMark& mark) {
       break;
     case ProofMark::Sector:
     case ProofMark::Dot:
-      AA = static_cast<float>(mark.vertex);
-      ENZAN = static_cast<float>(mark.from);
-      B = static_cast<float>(mark.to);
-      AAVertex = GY5(AA), IB8 = t0015(AA);
-      ZY0 = GY5(ENZAN), A21 = t0015(ENZAN);
-      ZY1 = GY5(B), t0000 = t0015(B);
+      SetAnglePoints(mark.vertex, mark.from, mark.to);
       A41 = 1;
       if (mark.kind == ProofMark::Sector) {
         X8 = 0;
@@ -61,10 +53,7 @@ void ProofDrills::DrawProofMark(const ProofMark& mark) {
       rt_.Line(GY5(XT), t0015(XT), false, GY5(SOSU), t0015(SOSU), 5);
       break;
     case ProofMark::Bow:
-      ENZAN = static_cast<float>(mark.from);
-      B = static_cast<float>(mark.to);
-      AAVertex = GY5(ENZAN), IB8 = t0015(ENZAN);
-      ZY0 = GY5(B), A21 = t0015(B);
+      SetAnglePoints(mark.from, mark.to, mark.to);  // the bow's ends: vertex and first ray
       LEM = mark.value;
       YBulge = 50;
       TANI = 3;
@@ -96,18 +85,14 @@ void ProofDrills::SetQuizProblem1() { SetQuizTexts("AB=AD,BC=DC", "△ABC≡△A
 void ProofDrills::SetQuizProblem2() {
   SetQuizTexts("AB=AD,∠BAC=∠DAC", "△ABC≡△ADC", "2組の辺とその間の角がそれぞれ等しい");
 }
-void ProofDrills::SetQuizProblem3() {
-  SetQuizTexts("AE=CE,BE=DE", "△ABE≡△CDE", "2組の辺とその間の角がそれぞれ等しい");
-}
+void ProofDrills::SetQuizProblem3() { SetQuizTexts("AE=CE,BE=DE", "△ABE≡△CDE", "2組の辺とその間の角がそれぞれ等しい"); }
 void ProofDrills::SetQuizProblem4() {
   SetQuizTexts("AE=CE,∠A=∠C", "△ABE≡△CDE", "1組の辺とその両端の角がそれぞれ等しい");
 }
 void ProofDrills::SetQuizProblem5() {
   SetQuizTexts("AB=AD,∠B=∠D", "△ABC≡△ADE", "1組の辺とその両端の角がそれぞれ等しい");
 }
-void ProofDrills::SetQuizProblem6() {
-  SetQuizTexts("AE=AC,BE=DC", "△ABC≡△ADE", "2組の辺とその間の角がそれぞれ等しい");
-}
+void ProofDrills::SetQuizProblem6() { SetQuizTexts("AE=AC,BE=DC", "△ABC≡△ADE", "2組の辺とその間の角がそれぞれ等しい"); }
 
 void ProofDrills::MarkQuizGivens1() { DrawProofMarks(kKiteSides); }
 void ProofDrills::MarkQuizGivens2() { DrawProofMarks(kKiteSideAndAngle); }

@@ -63,25 +63,40 @@ void ProofDrills::IntersectInto(int target, int p1, int p2, int q1, int q2) {
   t0015(target) = DPX;
 }
 
-void ProofDrills::OutlineThrough(std::initializer_list<int> points, float colour,
-                                 std::optional<float> paint) {
+void ProofDrills::OutlineThrough(std::initializer_list<int> points, float colour, std::optional<float> paint) {
   std::vector<rt::ConnectPoint> path;
   for (int k : points) path.push_back({GY5(k), t0015(k)});
   rt_.Connect(path, colour, paint);
 }
 
-void ProofDrills::LayQuizGrid() {
-  ITI = 800;
-  I = 80;
-  AAA = 11;
-  HONSU = 11;
-  NAKA = 40;
+void ProofDrills::SetAnglePoints(int vertex, int first, int second) {
+  AAVertex = GY5(vertex);
+  IB8 = t0015(vertex);
+  ZY0 = GY5(first);
+  A21 = t0015(first);
+  ZY1 = GY5(second);
+  t0000 = t0015(second);
+}
+
+void ProofDrills::SetSegmentEnds(int from, int to) {
+  TAKASA = GY5(from);
+  HENK1 = t0015(from);
+  AY = GY5(to);
+  HENK2 = t0015(to);
+}
+
+void ProofDrills::LayInvisibleGrid(float left, float top, float columns, float rows, float cell) {
+  ITI = left;
+  I = top;
+  AAA = columns;
+  HONSU = rows;
+  NAKA = cell;
   NO = 15;
   DrawGrid();
 }
 
 void ProofDrills::DrawQuizKiteFigure() {
-  LayQuizGrid();
+  LayInvisibleGrid(800, 80, 11, 11, 40);
   SetPoint(kA, 5, 9);
   SetPoint(kB, 1, 6.5f);
   SetPoint(kC, 5, 2);
@@ -96,7 +111,7 @@ void ProofDrills::DrawQuizKiteFigure() {
 }
 
 void ProofDrills::DrawQuizCrossingFigure() {
-  LayQuizGrid();
+  LayInvisibleGrid(800, 80, 11, 11, 40);
   SetPoint(kA, 1, 9);
   SetPoint(kB, 2, 1);
   SetPoint(kC, 9, 9);
@@ -113,7 +128,7 @@ void ProofDrills::DrawQuizCrossingFigure() {
 
 void ProofDrills::DrawQuizSharedVertexFigure() {
   constexpr int kBFoot = 11, kDFoot = 10;  // construction points of C and E
-  LayQuizGrid();
+  LayInvisibleGrid(800, 80, 11, 11, 40);
   SetPoint(kA, 10, 3);
   SetPoint(kD, 1, 3);
   GridPointsToPixels(kA, kA);
@@ -134,10 +149,17 @@ void ProofDrills::DrawQuizSharedVertexFigure() {
 
 void ProofDrills::DrawQuizFigure() {
   switch (rt::WholeNumber(T(1))) {
-    case 1: DrawQuizKiteFigure(); break;
-    case 2: DrawQuizCrossingFigure(); break;
-    case 3: DrawQuizSharedVertexFigure(); break;
-    default: rt::Raise(rt::kSubscriptOutOfRange);
+    case 1:
+      DrawQuizKiteFigure();
+      break;
+    case 2:
+      DrawQuizCrossingFigure();
+      break;
+    case 3:
+      DrawQuizSharedVertexFigure();
+      break;
+    default:
+      rt::Raise(rt::kSubscriptOutOfRange);
   }
 }
 
