@@ -5,7 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build/window-check}
 mkdir -p "$out"
-export DISPLAY=:97
+n=97
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+export DISPLAY=:$n
 Xvfb "$DISPLAY" -screen 0 1920x1080x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
@@ -30,7 +32,8 @@ page=$(convert "$out/menu.png" -crop 300x100+200+1000 -format '%[fx:mean]' info:
 echo "window-check: panel mean $panel, page mean $page"
 awk -v p="$panel" -v q="$page" 'BEGIN { exit !(p < 0.3 && q > 0.9) }' || { echo "window-check: menu not shown"; kill $app; exit 1; }
 # 7 ends the program with status 0.
-xdotool key --window "$win" 7 Return
+# The window may be gone before the last key is released: that is the point.
+xdotool key --window "$win" 7 Return 2>/dev/null || true
 for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
 if kill -0 $app 2>/dev/null; then echo "window-check: 7 did not end the program"; kill $app; exit 1; fi
 wait $app
