@@ -82,6 +82,8 @@ TEST(Palette, TextColoursReadOnTheirFills) {
     int text, fill;
   } pairs[] = {{13, 10}, {15, 10}, {9, 4}, {9, 12}, {4, 15}, {13, 15}, {0, 15}, {5, 15}};
   for (const Pair& p : pairs) EXPECT_GE(rt::ContrastRatio(p.text, p.fill), 4.5) << p.text << " on " << p.fill;
+  // Lesson answers in colour 5 stand on fill 13 in large glyphs.
+  EXPECT_GE(rt::ContrastRatio(5, 13), 3.0);
   EXPECT_EQ(rt::PaletteColour(15).r, 255);
   EXPECT_EQ(rt::PaletteColour(15).b, 255);
 }
