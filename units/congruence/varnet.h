@@ -99,13 +99,12 @@ class Varnet : public ProofDrills {
   // The finished construction of the bisector OP, grid corner at (B1 + 722, B2 + 50).
   void DrawAngleBisectorFigure();
   // Helpers of the two items: the figure's points from the grid just laid, its
-  // rays and letters, the compass arcs, a dot in an angle at O, a segment.
+  // rays and letters, the compass arcs, a dot in an angle at O.
   void PlaceAngleBisectorPoints();
   void DrawAngleBisectorRays();
   void DrawCompassArcAboutO(float colour);
   void DrawCompassArcThroughP(int centre, int otherRay, float before, float colour);
   void DrawAngleDotAtO(int firstRay, int secondRay);
-  void DrawBisectorSegment(int from, int to, float colour);
   // A cell of the proof path (two lines when `twoLine`) and an arrow to (x2, y2).
   void DrawPathCell(float x, float y, float width, float height, float border, float fill,
                     float textColour, const Text& upper, const Text& lower = "", bool twoLine = false);
