@@ -247,8 +247,9 @@ class Courseware : public SharedState {
   void DrawArrowHead(float tx, float ty, float hx, float hy);
   // The point D(t) of the dotted bow between (AAVertex, IB8) and (ZY0, A21).
   void BowPoint(float tDegrees, float& x, float& y) const;
-  // One line of a table cell: measured, centred in TANI, drawn at `top`.
-  float CellTextOffset(bool compact);
+  // One line of a table cell: measured (AA1 then put back to the caller's value)
+  // and centred in TANI, then drawn at `top`.
+  float CellTextOffset(bool compact, float callersAA1);
   void DrawCellText(bool compact, float x, float top);
   // The text form of a number without blanks.
   Text NumberText(float v);

@@ -8,17 +8,17 @@ namespace {
 const Text kFractionMark = "ﾀ";
 }  // namespace
 
-// Measures AText with the routine of the cell kind, puts the caller's
-// tall-parenthesis flag back, and gives the left offset that centres the text in
-// TANI (never below 0: a wide text starts at the left edge).
-float Courseware::CellTextOffset(bool compact) {
-  const float keepAA1 = AA1;
+// Measures AText with the routine of the cell kind, puts the tall-parenthesis
+// flag back to the value the caller had set on entering the cell (so every line
+// of a cell is drawn with it), and gives the left offset that centres the text
+// in TANI (never below 0: a wide text starts at the left edge).
+float Courseware::CellTextOffset(bool compact, float callersAA1) {
   if (compact) {
     MeasureCompactText();
   } else {
     MeasureText();
   }
-  AA1 = keepAA1;
+  AA1 = callersAA1;
   const float dx = (TANI - X5) / 2;
   return dx < 0 ? 0 : dx;
 }
@@ -34,10 +34,10 @@ void Courseware::DrawCellText(bool compact, float x, float top) {
 }
 
 void Courseware::DrawTableCell() {
-  const float x = DSM1, y = DSM2;
+  const float x = DSM1, y = DSM2, callersAA1 = AA1;
   const Text text = AText;
   SOSU1 = static_cast<float>(text.KInstr(kFractionMark));
-  const float dx = CellTextOffset(false);
+  const float dx = CellTextOffset(false, callersAA1);
   const float top = y + rt::Int((HONSU - (SOSU1 > 0 ? 50 : 44)) / 2);
   rt_.Line(x, y, false, x + TANI, y + HONSU, NO, 2, TKAI2);
   SENTAKU = HONSU >= 80 ? 30 : 20;
@@ -48,10 +48,10 @@ void Courseware::DrawTableCell() {
 }
 
 void Courseware::DrawTableCellAroundBaseline() {
-  const float x = DSM1, y = DSM2;
+  const float x = DSM1, y = DSM2, callersAA1 = AA1;
   const Text text = AText;
   SOSU1 = static_cast<float>(text.KInstr(kFractionMark));
-  const float dx = CellTextOffset(false);
+  const float dx = CellTextOffset(false, callersAA1);
   const float rise = rt::Int((HONSU - 44) / 2);
   rt_.Line(x, y - rise, false, x + TANI, y + HONSU - rise, NO, 2, TKAI2);
   SENTAKU = HONSU >= 80 ? 30 : 20;
@@ -62,9 +62,9 @@ void Courseware::DrawTableCellAroundBaseline() {
 }
 
 void Courseware::DrawCompactTableCell() {
-  const float x = DSM1, y = DSM2;
+  const float x = DSM1, y = DSM2, callersAA1 = AA1;
   const Text text = AText;
-  const float dx = CellTextOffset(true);
+  const float dx = CellTextOffset(true, callersAA1);
   const float top = y + rt::Int((HONSU - 26) / 2);
   rt_.Line(x, y, false, x + TANI, y + HONSU, NO, 2, TKAI2);
   KKAI = text;
@@ -74,12 +74,12 @@ void Courseware::DrawCompactTableCell() {
 }
 
 void Courseware::DrawTwoLineTableCell() {
-  const float x = DSM1, y = DSM2;
+  const float x = DSM1, y = DSM2, callersAA1 = AA1;
   const bool single = TText.Empty();
   // Upper line.
   AText = YYText;
   SOSU1 = static_cast<float>(YYText.KInstr(kFractionMark));
-  float dx = CellTextOffset(false);
+  float dx = CellTextOffset(false, callersAA1);
   float top = SOSU1 > 0 ? y + rt::Int((HONSU / 2 - 50) / 2) : y + rt::Int((HONSU / 2 - 44) / 2);
   if (single) top += 25;
   rt_.Line(x, y, false, x + TANI, y + HONSU, NO, 2, TKAI2);
@@ -89,7 +89,7 @@ void Courseware::DrawTwoLineTableCell() {
   // Lower line.
   AText = TText;
   SOSU1 = static_cast<float>(TText.KInstr(kFractionMark));
-  dx = CellTextOffset(false);
+  dx = CellTextOffset(false, callersAA1);
   top = SOSU1 > 0 ? y + 50 + rt::Int((HONSU / 2 - 50) / 2) : y + 44 + rt::Int((HONSU / 2 - 44) / 2);
   KKAI = TText;
   DrawCellText(false, x + dx, top);
@@ -98,15 +98,15 @@ void Courseware::DrawTwoLineTableCell() {
 }
 
 void Courseware::DrawCompactTwoLineCell() {
-  const float x = DSM1, y = DSM2;
+  const float x = DSM1, y = DSM2, callersAA1 = AA1;
   const float upper = y + rt::Int((HONSU / 2 - 26) / 2);
   AText = YYText;
-  float dx = CellTextOffset(true);
+  float dx = CellTextOffset(true, callersAA1);
   rt_.Line(x, y, false, x + TANI, y + HONSU, NO, 2, TKAI2);
   KKAI = YYText;
   DrawCellText(true, x + dx, TText.Empty() ? upper + 15 : upper);
   AText = TText;
-  dx = CellTextOffset(true);
+  dx = CellTextOffset(true, callersAA1);
   KKAI = TText;
   DrawCellText(true, x + dx, upper + 30);
   DSM1 = x + TANI;

@@ -134,6 +134,25 @@ TEST_F(TableCells, TallParenthesesKeptAcrossMeasuring) {
   EXPECT_EQ(u.AA1, 0);  // the drawn ")" clears it
 }
 
+TEST_F(TableCells, TwoLineCellDrawsBothLinesWithTheCallersTallFlag) {
+  // The upper ")" clears the flag; the lower line is still measured and drawn tall.
+  Cell(100, 100, 150, 90, "");
+  u.YYText = "(1)";
+  u.TText = "(2)";
+  u.AA1 = 1;
+  u.DrawTwoLineTableCell();
+  auto glyphs = Ops("symbol");
+  ASSERT_EQ(glyphs.size(), 6u);
+  for (const auto& g : glyphs) {
+    if (g.text == "(" || g.text == ")") {
+      EXPECT_FLOAT_EQ(g.sy, 4) << g.text << " at y " << g.y;
+    }
+  }
+  // Both lines centred by the tall width 81: "(" at x + 34.5 - 4.
+  EXPECT_FLOAT_EQ(glyphs[3].x, 100 + 34.5f - 4);
+  EXPECT_EQ(u.AA1, 0);
+}
+
 TEST_F(TableCells, CompactText) {
   struct Case {
     const char* text;
