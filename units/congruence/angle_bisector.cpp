@@ -18,11 +18,7 @@ constexpr int kO = 0, kBonOY = 1, kAonOX = 2, kP = 3, kEndOY = 4, kEndOX = 5, kE
 }  // namespace
 
 void Varnet::DrawAngleBisectorGoal() {
-  ClearScreen();
-  B1 = 44;
-  B2 = 240;
-  TextAt(B1, B2, 3, "<めあて>");
-  TextAt(B1, B2 + 65, 0, "三角形の合同条件を利用して角の二等分線の証明を考えよう。");
+  DrawGoalScreen({"三角形の合同条件を利用して角の二等分線の証明を考えよう。"});
 }
 
 void Varnet::RunAngleBisectorSection() {

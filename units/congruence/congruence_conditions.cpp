@@ -108,6 +108,29 @@ void DirectionFromCToA(Courseware& c) {
   c.ComputeAngleArc();
 }
 
+// Side pivot-A taken with the compass at B or C and carried to E or F: a dot
+// and an arc at each end, a key between the steps (also between the second
+// dot and its arc when `pauseAtTarget`).
+void CarrySideToA(Courseware& c, int pivot, int target, float colour, bool pauseAtTarget) {
+  Dot(c, pivot, colour);
+  c.PressAnyKey();
+  c.ZX0 = c.PointDistance(pivot, kA);
+  float direction;
+  if (pivot == kB) {
+    DirectionFromBToA(c);
+    direction = c.R1;
+  } else {
+    DirectionFromCToA(c);
+    direction = c.C;
+  }
+  CompassArc(c, pivot, c.ZX0, direction, colour);
+  c.PressAnyKey();
+  Dot(c, target, colour);
+  if (pauseAtTarget) c.PressAnyKey();
+  CompassArc(c, target, c.ZX0, direction, colour);
+  c.PressAnyKey();
+}
+
 void ClosingLine(Courseware& c, const Text& equalities) {
   c.TextBelow(7, equalities, 60);
   c.TextAfter(5, "1通りに決まる。");
@@ -116,12 +139,8 @@ void ClosingLine(Courseware& c, const Text& equalities) {
 }  // namespace
 
 void Varnet::DrawCongruenceConditionsGoal() {
-  ClearScreen();
-  B1 = 44;
-  B2 = 240;
-  TextAt(44, 240, 3, "<めあて>");
-  TextAt(44, 305, 0, "1 2つの三角形が合同かどうか判断する方法を考えよう。");
-  TextAt(44, 370, 0, "2 三角形の合同条件を使って合同な三角形をさがそう。");
+  DrawGoalScreen({"1 2つの三角形が合同かどうか判断する方法を考えよう。",
+                  "2 三角形の合同条件を使って合同な三角形をさがそう。"});
 }
 
 void Varnet::RunCongruenceConditionsSection() {
@@ -153,28 +172,9 @@ void Varnet::ShowSssConstruction() {
   GivenSideEf(*this);
   PressAnyKey();
 
-  // Side BA taken with the compass and carried to E.
-  Dot(*this, kB, 3);
-  PressAnyKey();
-  ZX0 = PointDistance(kB, kA);
-  DirectionFromBToA(*this);
-  CompassArc(*this, kB, ZX0, R1, 3);
-  PressAnyKey();
-  Dot(*this, kE, 3);
-  CompassArc(*this, kE, ZX0, R1, 3);
-  PressAnyKey();
-
-  // Side CA carried to F: the two arcs cross at D.
-  Dot(*this, kC, 7);
-  PressAnyKey();
-  ZX0 = PointDistance(kC, kA);
-  DirectionFromCToA(*this);
-  CompassArc(*this, kC, ZX0, C, 7);
-  PressAnyKey();
-  Dot(*this, kF, 7);
-  PressAnyKey();
-  CompassArc(*this, kF, ZX0, C, 7);
-  PressAnyKey();
+  // Side BA carried to E, then side CA to F: the two arcs cross at D.
+  CarrySideToA(*this, kB, kE, 3, false);
+  CarrySideToA(*this, kC, kF, 7, true);
 
   TriangleDef(*this);
   PressAnyKey();
@@ -200,16 +200,7 @@ void Varnet::ShowSasConstruction() {
   PressAnyKey();
 
   // Side BA carried to E along the ray: its end is D.
-  Dot(*this, kB, 3);
-  PressAnyKey();
-  ZX0 = PointDistance(kB, kA);
-  DirectionFromBToA(*this);
-  CompassArc(*this, kB, ZX0, R1, 3);
-  PressAnyKey();
-  Dot(*this, kE, 3);
-  PressAnyKey();
-  CompassArc(*this, kE, ZX0, R1, 3);
-  PressAnyKey();
+  CarrySideToA(*this, kB, kE, 3, true);
 
   TriangleDef(*this);
   PressAnyKey();

@@ -105,12 +105,7 @@ void Varnet::InstallDrillProblemBlocks() {
 void Varnet::RunCongruenceDrill() {
   AINP = 3;
   while (AINP != 1) {
-    ClearScreen();
-    B1 = 40;
-    B2 = 30;
-    rt_.SetDrawWidth(5);
-    DrawNewProblemNumber(3, 4);
-    DrawQuizFigure();
+    StartProofRound(4);
     TextAt(B1, B2, 0, "Q　結論を導くための合同な三角形と合同条件、");
     TextAt(B1, B2 + 50, 0, " 　合同な図形の性質をいいなさい。");
     RunDrillProblemBlock(rt::WholeNumber(T(3)));

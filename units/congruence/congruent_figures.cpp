@@ -45,13 +45,7 @@ void DrawReflectionOntoGhi(Courseware& c) {
 
 }  // namespace
 
-void Varnet::DrawCongruentFiguresGoal() {
-  ClearScreen();
-  B1 = 44;
-  B2 = 240;
-  TextAt(44, 240, 3, "<めあて>");
-  TextAt(44, 305, 0, "合同な図形の性質と表し方を知ろう。");
-}
+void Varnet::DrawCongruentFiguresGoal() { DrawGoalScreen({"合同な図形の性質と表し方を知ろう。"}); }
 
 void Varnet::RunCongruentFiguresSection() {
   for (;;) {

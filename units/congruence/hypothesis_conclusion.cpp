@@ -40,12 +40,7 @@ void CompassArc(Courseware& cw, int v, int p, int q, float colour) {
 }  // namespace
 
 void Varnet::DrawHypothesisConclusionGoal() {
-  ClearScreen();
-  B1 = 44;
-  B2 = 240;
-  TextAt(44, 240, 3, "<めあて>");
-  TextBelow(0, "１　仮定と結論がいえるようになろう。", 65);
-  TextBelow(0, "２　根拠となることがらを考えよう。", 65);
+  DrawGoalScreen({"１　仮定と結論がいえるようになろう。", "２　根拠となることがらを考えよう。"});
 }
 
 void Varnet::RunHypothesisConclusionSection() {

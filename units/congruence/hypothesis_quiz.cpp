@@ -12,12 +12,7 @@ void Varnet::RunHypothesisConclusionQuiz() {
   rt_.SetDrawWidth(5);
   AINP = 3;
   while (AINP != 1) {
-    ClearScreen();
-    B1 = 40;
-    B2 = 30;
-    rt_.SetDrawWidth(5);
-    DrawNewProblemNumber(3, 2);
-    DrawQuizFigure();
+    StartProofRound(2);
     TextAt(B1, B2, 0, "Q　仮定と結論、合同条件をいいなさい。");
     SetQuizProblem();
     TextAt(B1, B2 + 60, 3, XText(1) + " ならば " + XText(2));

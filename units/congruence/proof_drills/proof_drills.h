@@ -70,6 +70,9 @@ class ProofDrills : public Courseware {
   // variants * (T(1) - 1) + T(2) at random, again while T(3) equals ZX2, then
   // keeps T(3) in ZX2.
   void DrawNewProblemNumber(float figures, float variants);
+  // The start of a round of the quiz or the drill: the screen cleared, the text
+  // block at (40, 30) with pen 5, a new problem of `variants` per figure and its figure.
+  void StartProofRound(float variants);
 
   // ---- Drill derived-mark blocks ----
 

@@ -63,6 +63,15 @@ void ProofDrills::DrawQuizFigure() {
   }
 }
 
+void ProofDrills::StartProofRound(float variants) {
+  ClearScreen();
+  B1 = 40;
+  B2 = 30;
+  rt_.SetDrawWidth(5);
+  DrawNewProblemNumber(3, variants);
+  DrawQuizFigure();
+}
+
 void ProofDrills::DrawNewProblemNumber(float figures, float variants) {
   do {
     T(1) = RandomWhole(figures, 1);
