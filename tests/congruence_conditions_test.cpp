@@ -296,16 +296,9 @@ TEST(CongruenceConditions, LongSessionsKeepTheStackFlat) {
   std::string keys = "2\\n";
   for (int i = 0; i < 150; ++i) keys += (i % 2 == 0 ? "4\\n" : "0/0\\n");
   cwtest::VarnetRun run(keys);
-  const char* deepest = nullptr;
-  const char* shallowest = nullptr;
-  run.backend->onPoll = [&] {
-    char here;
-    if (!deepest || &here < deepest) deepest = &here;
-    if (!shallowest || &here > shallowest) shallowest = &here;
-  };
-  run.Start();
+  const std::ptrdiff_t stackSpread = run.StartMeasuringStack();
   EXPECT_EQ(CountCalls(run.recorder, "AskSubmenuNumber"), 151);
-  EXPECT_LT(shallowest - deepest, 64 * 1024);
+  EXPECT_LT(stackSpread, 64 * 1024);
 }
 
 }  // namespace

@@ -68,16 +68,9 @@ TEST(MainMenu, LongSessionsKeepTheStackFlat) {
   std::string keys;
   for (int i = 0; i < 300; ++i) keys += (i % 3 == 0 ? "6\\n" : i % 3 == 1 ? "0/0\\n" : "\\n");
   cwtest::VarnetRun run(keys);
-  const char* deepest = nullptr;
-  const char* shallowest = nullptr;
-  run.backend->onPoll = [&] {
-    char here;
-    if (!deepest || &here < deepest) deepest = &here;
-    if (!shallowest || &here > shallowest) shallowest = &here;
-  };
-  run.Start();
+  const std::ptrdiff_t stackSpread = run.StartMeasuringStack();
   EXPECT_EQ(CountCalls(run.recorder, "AskMenuNumber"), 301);
-  EXPECT_LT(shallowest - deepest, 64 * 1024);
+  EXPECT_LT(stackSpread, 64 * 1024);
 }
 
 }  // namespace

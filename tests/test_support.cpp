@@ -32,6 +32,19 @@ int VarnetRun::Start() {
   return status;
 }
 
+std::ptrdiff_t VarnetRun::StartMeasuringStack() {
+  const char* deepest = nullptr;
+  const char* shallowest = nullptr;
+  backend->onPoll = [&] {
+    char here;
+    if (!deepest || &here < deepest) deepest = &here;
+    if (!shallowest || &here > shallowest) shallowest = &here;
+  };
+  Start();
+  backend->onPoll = nullptr;
+  return shallowest - deepest;
+}
+
 void VarnetRun::StartUpOnly() { unit->StartUp("Varnet"); }
 
 std::vector<rt::RecordedOp> OpsOf(const rt::Recorder& r, const std::string& op, size_t from) {

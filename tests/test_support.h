@@ -1,6 +1,7 @@
 #pragma once
 // Running units headless in tests: scripted keys, a pinned clock and random
 // source, the recorded calls and the screen.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,9 @@ struct Headless {
 struct VarnetRun : Headless {
   explicit VarnetRun(const std::string& keys = "", const Options& options = {});
   int Start();
+  // Start(), and how far apart the stack stood at the deepest and the
+  // shallowest key poll of the run, in bytes.
+  std::ptrdiff_t StartMeasuringStack();
   void StartUpOnly();
   std::unique_ptr<cw::Varnet> unit;
   int status = -1;
