@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,19 +20,24 @@ struct Placed {
 };
 
 // Each expected text is found among the DrawText calls from `from` on, in this
-// order (other texts may come between), at its place and in its colour.
-inline void ExpectPlaced(const rt::Recorder& r, std::initializer_list<Placed> expected,
-                         size_t from = 0) {
+// order (other texts may come between), at its place (within `tolerance`) and
+// in its colour.
+inline void ExpectPlacedInOrder(const rt::Recorder& r, std::span<const Placed> expected,
+                                size_t from, double tolerance) {
   auto calls = CallsOf(r, "DrawText", from);
   size_t k = 0;
   for (const Placed& e : expected) {
     while (k < calls.size() && calls[k].text != e.text) ++k;
     ASSERT_LT(k, calls.size()) << "not drawn (in this order): " << e.text;
-    EXPECT_NEAR(calls[k].x, e.x, 0.01) << e.text;
-    EXPECT_NEAR(calls[k].y, e.y, 0.01) << e.text;
+    EXPECT_NEAR(calls[k].x, e.x, tolerance) << e.text;
+    EXPECT_NEAR(calls[k].y, e.y, tolerance) << e.text;
     EXPECT_EQ(calls[k].colour, e.colour) << e.text;
     ++k;
   }
+}
+inline void ExpectPlaced(const rt::Recorder& r, std::initializer_list<Placed> expected,
+                         size_t from = 0) {
+  ExpectPlacedInOrder(r, std::span<const Placed>(expected.begin(), expected.size()), from, 0.01);
 }
 
 // Index in the record of the n-th call (from 1) of a routine; the record's size if there is none.

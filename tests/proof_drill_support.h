@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/test_support.h"
+#include "tests/lesson_test_support.h"
 
 namespace cwtest {
 
@@ -49,16 +49,9 @@ struct ExpectedText {
 
 // Every expected text is drawn, in this order, at its place and in its colour.
 inline void ExpectTextsInOrder(const rt::Recorder& r, const std::vector<ExpectedText>& texts, size_t from = 0) {
-  size_t at = from;
-  for (const auto& t : texts) {
-    long i = FindText(r, t.text, at);
-    ASSERT_GE(i, 0) << "missing or out of order: " << t.text;
-    const auto& op = r.Ops()[static_cast<size_t>(i)];
-    EXPECT_NEAR(op.x, t.x, 0.05) << t.text;
-    EXPECT_NEAR(op.y, t.y, 0.05) << t.text;
-    EXPECT_EQ(op.colour, t.colour) << t.text;
-    at = static_cast<size_t>(i) + 1;
-  }
+  std::vector<Placed> placed;
+  for (const auto& t : texts) placed.push_back({t.text.c_str(), t.x, t.y, t.colour});
+  ExpectPlacedInOrder(r, placed, from, 0.05);
 }
 
 }  // namespace cwtest
