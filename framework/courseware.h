@@ -3,6 +3,9 @@
 // every unit call. Routines take no arguments: the caller sets fields, calls,
 // and reads the results from fields. A unit derives from Courseware and writes
 // its lessons as member functions, so a lesson reads like a plain script.
+#include <initializer_list>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "framework/state.h"
@@ -141,6 +144,92 @@ class Courseware : public SharedState {
   // ---- Drawing helpers over the runtime (pen and font) ----
   // Erase: a filled box in colour 15.
   void EraseBox(float x1, float y1, float x2, float y2);
+
+  // ---- Moves every lesson repeats ----
+  // Unlike the routines above these take arguments: each sets the fields a
+  // routine reads and calls it, so a lesson reads as a list of steps. Points
+  // are numbers into the point table (GY5, t0015).
+
+  // A text of the lesson's text block, drawn by DrawText in `colour`; afterwards
+  // YI1 is just after it and B2 is its line, so the next text can go after or below it.
+  void TextAt(float x, float y, float colour, const Text& text);
+  // At the left margin B1, `step` pixels below the current line B2.
+  void TextBelow(float colour, const Text& text, float step = 50);
+  // On the current line, `gap` pixels after the end of the previous text.
+  void TextAfter(float colour, const Text& text, float gap = 0);
+  // After the previous text, but YI1 keeps the x where this text begins, so a
+  // second line can be indented under it.
+  void TextAfterKeepingIndent(float colour, const Text& text);
+  // A letter or label at (x, y), or beside a point moved by (dx, dy); the layout
+  // of the text block is left alone.
+  void Label(float x, float y, float colour, const Text& text);
+  void LabelAt(int point, float dx, float dy, float colour, const Text& text);
+  // Answer slot `slot` (GX3, GY3) kept at the text cursor (DSM1, DSM2); an
+  // answer written there later in colour 5.
+  void KeepAnswerSlot(int slot);
+  void WriteAnswer(int slot, const Text& answer);
+  // Clears the screen from the top-left corner: a filled box in colour 15.
+  void ClearScreen(float width = 1760, float height = 1800);
+
+  // Shows a section's sub-menu line, reads the item number into A and clears the
+  // bottom strip. Returns the item, or 0 when A is not a number from 1 to
+  // `itemCount` (a typed 0/0, which is no number at all, counts as out of range).
+  int AskSubmenuItem(const Text& line, int itemCount);
+
+  // DrawGrid with its inputs; colour 15 draws nothing and only sets the origin
+  // (TATE, t0001) and the cell NAKA for the points placed on it.
+  void SetUpGrid(float left, float top, float columns, float rows, float cell,
+                 float colour = 15);
+  // Points given in grid units, set in pixels on the grid last set up.
+  struct FigurePoint {
+    int point;
+    float gx, gy;
+  };
+  void PlaceGridPoints(std::initializer_list<FigurePoint> points);
+  void PlaceGridPoints(std::span<const FigurePoint> points);
+  // Point `point` at `distance` pixels from point `from` in the direction
+  // `degrees` (counter-clockwise, y upward).
+  void SetPointFrom(int point, int from, float distance, float degrees);
+  // The crossing of the lines line1a-line1b and line2a-line2b (IntersectLines).
+  void SetPointAtCrossing(int point, int line1a, int line1b, int line2a, int line2b);
+  float PointDistance(int p, int q);
+  // The points a mark works on: an angle's vertex and ray points (AAVertex, IB8),
+  // (ZY0, A21), (ZY1, t0000); a side's ends (TAKASA, HENK1), (AY, HENK2).
+  void SetAnglePoints(int vertex, int first, int second);
+  void SetSegmentEnds(int from, int to);
+
+  // A line between two points.
+  void SegmentBetween(int p, int q, float colour);
+  // A closed polyline through the points, painted in `paint` when one is given.
+  void OutlineOfPoints(std::initializer_list<int> points, float colour = 0,
+                       std::optional<float> paint = std::nullopt);
+  // DrawPolygon through the points with pen `pen` and outline `colour`; its
+  // letters as DrawPolygon sets them (`labels` empty: none).
+  void PolygonOfPoints(std::initializer_list<int> points, float pen, float colour,
+                       float labelDistance, float labelColour, const Text& labels);
+  // `count` equal-length ticks in colour 3 across the side from p to q.
+  void TickSide(int p, int q, float count, float halfLength = 16);
+  // An angle mark: a sector of `radius` painted in `fill` and outlined in
+  // `outline`, or `arcs` concentric arcs in `fill`; side -1 marks the angle from
+  // the second ray round to the first. With a label colour, `label` is drawn in
+  // it, moved by (labelDx, labelDy); without one YMOTO and the label offsets are
+  // left as they are.
+  struct AngleLook {
+    float radius = 50;
+    float fill = 3;
+    float outline = 0;
+    float arcs = 0;
+    float side = 1;
+    Text label = "";
+    std::optional<float> labelColour;
+    float labelDx = 0, labelDy = 0;
+  };
+  void MarkAngle(int vertex, int first, int second, const AngleLook& look);
+  // A dotted bow over the side first-second in `colour` (dots and label): the
+  // side it bulges to (LEM), its bulge, the dot step in degrees, the label and
+  // the label's extra y offset.
+  void DottedBow(int first, int second, float colour, float side, float bulge, float step,
+                 const Text& label = "", float raise = 0);
 
  protected:
   rt::Runtime& rt_;

@@ -18,23 +18,14 @@ constexpr int kO = 0, kBonOY = 1, kAonOX = 2, kP = 3, kEndOY = 4, kEndOX = 5, kE
 }  // namespace
 
 void Varnet::DrawAngleBisectorGoal() {
-  ClearLessonScreen();
-  B1 = 44;
-  B2 = 240;
-  WriteText(B1, B2, 3, "<めあて>");
-  WriteText(B1, B2 + 65, 0, "三角形の合同条件を利用して角の二等分線の証明を考えよう。");
+  DrawGoalScreen({"三角形の合同条件を利用して角の二等分線の証明を考えよう。"});
 }
 
 void Varnet::RunAngleBisectorSection() {
   for (;;) {
-    KKAI = "①ドリル(合同条件,性質)　②作図　③道すじ,問３　④終了";
-    AskSubmenuNumber();
-    A = AINP;
-    ClearBottomLine();
-    // 0/0 gives no number at all: out of range like 0 or 9, so the item line
-    // is read again rather than the dispatch failing on it.
-    if (!(A >= 1 && A <= 4)) continue;
-    switch (rt::WholeNumber(A)) {
+    switch (AskSubmenuItem("①ドリル(合同条件,性質)　②作図　③道すじ,問３　④終了", 4)) {
+      case 0:
+        break;  // out of range: the line again
       case 1:
         RunCongruenceDrill();
         break;
@@ -52,22 +43,21 @@ void Varnet::RunAngleBisectorSection() {
 
 void Varnet::PlaceAngleBisectorPoints() {
   // O is the grid point (1, 1); the rest lie on the rays at 0, 30 and 60 degrees.
-  SetPoint(kO, 1, 1);
-  GridPointsToPixels(kO, kO);
-  MovePoint(kBonOY, kO, 5, 60);
-  MovePoint(kAonOX, kO, 5, 0);
-  MovePoint(kP, kO, 7, 30);
-  MovePoint(kEndOY, kO, 8, 60);
-  MovePoint(kEndOX, kO, 8, 0);
-  MovePoint(kEndOP, kO, 9, 30);
+  PlaceGridPoints({{kO, 1, 1}});
+  SetPointFrom(kBonOY, kO, 5 * NAKA, 60);
+  SetPointFrom(kAonOX, kO, 5 * NAKA, 0);
+  SetPointFrom(kP, kO, 7 * NAKA, 30);
+  SetPointFrom(kEndOY, kO, 8 * NAKA, 60);
+  SetPointFrom(kEndOX, kO, 8 * NAKA, 0);
+  SetPointFrom(kEndOP, kO, 9 * NAKA, 30);
 }
 
 void Varnet::DrawAngleBisectorRays() {
   rt_.Line(GY5(kEndOY), t0015(kEndOY), false, GY5(kO), t0015(kO), 0);
   rt_.Line(GY5(kEndOX), t0015(kEndOX), false, GY5(kO), t0015(kO), 0);
-  DrawLabel(GY5(kEndOY) - 60, t0015(kEndOY), 0, "Y");
-  DrawLabel(GY5(kEndOX) - 30, t0015(kEndOX) + 8, 0, "X");
-  DrawLabel(GY5(kO) - 30, t0015(kO) - 8, 0, "O");
+  LabelAt(kEndOY, -60, 0, 0, "Y");
+  LabelAt(kEndOX, -30, 8, 0, "X");
+  LabelAt(kO, -30, -8, 0, "O");
 }
 
 void Varnet::DrawCompassArcAboutO(float colour) {
@@ -94,18 +84,14 @@ void Varnet::DrawAngleDotAtO(int firstRay, int secondRay) {
   rt_.Circle(AAVertex + 50 * std::cos(ZY2), IB8 - 50 * std::sin(ZY2), 8, 5, 0, 0, true);
 }
 
-void Varnet::DrawBisectorSegment(int from, int to, float colour) {
-  rt_.Line(GY5(from), t0015(from), false, GY5(to), t0015(to), colour);
-}
-
 void Varnet::ShowAngleBisectorConstruction() {
-  ClearLessonScreen();
+  ClearScreen();
   rt_.SetDrawWidth(5);
   GX2 = 30;
   B1 = GX2 + 36;
   B2 = 20;
-  WriteText(GX2, B2, 3, " ∠XOYの二等分線OPの作図");
-  LayInvisibleGrid(640, 50, 10, 8, 55);
+  TextAt(GX2, B2, 3, " ∠XOYの二等分線OPの作図");
+  SetUpGrid(640, 50, 10, 8, 55);
   PlaceAngleBisectorPoints();
   DrawAngleBisectorRays();
   PressAnyKey();
@@ -113,8 +99,8 @@ void Varnet::ShowAngleBisectorConstruction() {
   rt_.Circle(GY5(kO), t0015(kO), 7, 7, 0, 0, true);
   DrawCompassArcAboutO(3);
   PressAnyKey();
-  DrawLabel(GY5(kBonOY) - 60, t0015(kBonOY), 0, "B");
-  DrawLabel(GY5(kAonOX) - 30, t0015(kAonOX) + 8, 0, "A");
+  LabelAt(kBonOY, -60, 0, 0, "B");
+  LabelAt(kAonOX, -30, 8, 0, "A");
   PressAnyKey();
   rt_.Circle(GY5(kBonOY), t0015(kBonOY), 7, 7, 0, 0, true);
   DrawCompassArcThroughP(kBonOY, kAonOX, 0.03f, 3);
@@ -122,43 +108,43 @@ void Varnet::ShowAngleBisectorConstruction() {
   rt_.Circle(GY5(kAonOX), t0015(kAonOX), 7, 7, 0, 0, true);
   DrawCompassArcThroughP(kAonOX, kBonOY, 0.04f, 3);
   PressAnyKey();
-  DrawLabel(GY5(kP) + 8, t0015(kP) + 8, 0, "P");
+  LabelAt(kP, 8, 8, 0, "P");
   PressAnyKey();
-  DrawBisectorSegment(kEndOP, kO, 0);
+  SegmentBetween(kEndOP, kO, 0);
   PressAnyKey();
 
-  WriteText(GX2, B2 + 60, 7, "①");
-  WriteText(YI1, B2, 0, "結論は何ですか?");
+  TextAt(GX2, B2 + 60, 7, "①");
+  TextAt(YI1, B2, 0, "結論は何ですか?");
   PressAnyKey();
   DrawAngleDotAtO(kP, kBonOY);
   DrawAngleDotAtO(kAonOX, kP);
   PressAnyKey();
-  WriteText(B1, B2 + 50, 5, "∠XOP=∠YOP");
+  TextAt(B1, B2 + 50, 5, "∠XOP=∠YOP");
   PressAnyKey();
-  WriteText(GX2, B2 + 60, 7, "②");
-  WriteText(YI1, B2, 0, "仮定は何ですか?");
+  TextAt(GX2, B2 + 60, 7, "②");
+  TextAt(YI1, B2, 0, "仮定は何ですか?");
   PressAnyKey();
   DrawProofMarks({Ticks(kO, kBonOY, 1), Ticks(kO, kAonOX, 1)});
   PressAnyKey();
-  DrawBisectorSegment(kBonOY, kP, 0);
-  DrawBisectorSegment(kAonOX, kP, 0);
+  SegmentBetween(kBonOY, kP, 0);
+  SegmentBetween(kAonOX, kP, 0);
   DrawProofMarks({Ticks(kP, kBonOY, 2), Ticks(kP, kAonOX, 2)});
   PressAnyKey();
-  WriteText(B1, B2 + 50, 5, "OA=OB,AP=BP ");
+  TextAt(B1, B2 + 50, 5, "OA=OB,AP=BP ");
 }
 
 void Varnet::DrawAngleBisectorFigure() {
   rt_.SetDrawWidth(5);
-  LayInvisibleGrid(B1 + 722, B2 + 50, 10, 8, 50);
+  SetUpGrid(B1 + 722, B2 + 50, 10, 8, 50);
   PlaceAngleBisectorPoints();
   DrawAngleBisectorRays();
   DrawCompassArcAboutO(0);
-  DrawLabel(GY5(kBonOY) - 60, t0015(kBonOY), 0, "B");
-  DrawLabel(GY5(kAonOX) - 30, t0015(kAonOX) + 8, 0, "A");
+  LabelAt(kBonOY, -60, 0, 0, "B");
+  LabelAt(kAonOX, -30, 8, 0, "A");
   DrawCompassArcThroughP(kBonOY, kAonOX, 0.03f, 0);
   DrawCompassArcThroughP(kAonOX, kBonOY, 0.04f, 0);
-  DrawLabel(GY5(kP) + 8, t0015(kP) + 8, 0, "P");
-  DrawBisectorSegment(kEndOP, kO, 0);
+  LabelAt(kP, 8, 8, 0, "P");
+  SegmentBetween(kEndOP, kO, 0);
 }
 
 void Varnet::DrawPathCell(float x, float y, float width, float height, float border, float fill, float textColour,
@@ -193,26 +179,26 @@ void Varnet::DrawPathArrow(float x1, float y1, float x2, float y2) {
 }
 
 void Varnet::ShowAngleBisectorProofPath() {
-  ClearLessonScreen();
+  ClearScreen();
   rt_.SetDrawWidth(5);
   B1 = 38;
   B2 = 30;
-  DrawLabel(B1, 80, 7, "<証明の道すじ>");
+  Label(B1, 80, 7, "<証明の道すじ>");
   DrawAngleBisectorFigure();
   PressAnyKey();
-  for (int end : {kP, kBonOY, kAonOX}) DrawBisectorSegment(kO, end, 7);
-  DrawBisectorSegment(kBonOY, kP, 7);
-  DrawBisectorSegment(kAonOX, kP, 7);
+  for (int end : {kP, kBonOY, kAonOX}) SegmentBetween(kO, end, 7);
+  SegmentBetween(kBonOY, kP, 7);
+  SegmentBetween(kAonOX, kP, 7);
   PressAnyKey();
-  WriteText(B1, B2, 3, "OA=OB,AP=BP ");
+  TextAt(B1, B2, 3, "OA=OB,AP=BP ");
   DrawProofMarks({Ticks(kO, kBonOY, 1), Ticks(kO, kAonOX, 1), Ticks(kP, kBonOY, 2), Ticks(kP, kAonOX, 2)});
   PressAnyKey();
-  WriteText(YI1, B2, 0, "ならば ");
-  WriteText(YI1, B2, 5, "∠XOP=∠YOP");
+  TextAt(YI1, B2, 0, "ならば ");
+  TextAt(YI1, B2, 5, "∠XOP=∠YOP");
   DrawAngleDotAtO(kP, kBonOY);
   DrawAngleDotAtO(kAonOX, kP);
   PressAnyKey();
-  WriteText(B1, B2 + 100, 0, "△OAPと△OBPで、");
+  TextAt(B1, B2 + 100, 0, "△OAPと△OBPで、");
   PressAnyKey();
 
   // The proof path: hypothesis, blank (ア) and the congruence condition lead
@@ -237,7 +223,7 @@ void Varnet::ShowAngleBisectorProofPath() {
   DrawPathCell(T(2), F(2), 288, 55, 3, 11, 0, "三角形の合同条件");
   DrawPathArrow(T(2), F(2) + 25, T(2) - 76, F(2) + 25);
   const float pairTop = F(2) + 55;
-  WriteText(TKAI - 81 - 54, pairTop, 0, "△OAP≡△OBP");
+  TextAt(TKAI - 81 - 54, pairTop, 0, "△OAP≡△OBP");
   DrawPathArrow(TKAI, pairTop + 50, TKAI, pairTop + 105);
   keepCorner(3, groundsColumn, pairTop + 50);
   DrawPathCell(T(3), F(3), 288, 55, 3, 11, 0, "合同な図形の性質");
@@ -247,10 +233,10 @@ void Varnet::ShowAngleBisectorProofPath() {
   DrawPathArrow(TKAI, F(4) + 50, TKAI, F(4) + 100);
   const float conclusionTop = F(4) + 100;
   DrawPathCell(T(4), conclusionTop, 263, 50, 3, 13, 0, "∠XOP=∠YOP");
-  WriteText(B1, conclusionTop, 0, "結論");
+  TextAt(B1, conclusionTop, 0, "結論");
   PressAnyKey();
 
-  WriteText(B1, B2 + 60, 7, "問3をやろう。");
+  TextAt(B1, B2 + 60, 7, "問3をやろう。");
   PressAnyKey();
   DrawPathCell(T(1), F(1), 150, 90, 3, 13, 5, "OP=OP", "", true);
   DrawProofMarks({Ticks(kO, kP, 3)});

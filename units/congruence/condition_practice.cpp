@@ -5,12 +5,9 @@
 #include <array>
 #include <span>
 
-#include "units/congruence/proof_lesson_steps.h"
 #include "units/congruence/varnet.h"
 
 namespace cw {
-
-using namespace proof_steps;
 
 namespace {
 
@@ -107,12 +104,11 @@ constexpr std::array<PracticeTriangle, 3> kPracticeTriangles{{
 void DrawMarks(Varnet& lesson, std::span<const PracticeAngle> angles,
                std::span<const PracticeBow> bows) {
   for (const PracticeAngle& a : angles) {
-    AngleMark(lesson, a.vertex, a.firstRay, a.secondRay, 3, lesson.A1Text(a.label) + "%",
-              a.side);
+    lesson.MarkAngle(a.vertex, a.firstRay, a.secondRay,
+                     {.fill = 3, .side = a.side, .label = lesson.A1Text(a.label) + "%", .labelColour = 3});
   }
   for (const PracticeBow& b : bows) {
-    lesson.DrawDottedBow(b.first, b.second, b.colour, b.side, 20, 8,
-                         lesson.TITLE(b.label) + "cm", b.raise);
+    lesson.DottedBow(b.first, b.second, b.colour, b.side, 20, 8, lesson.TITLE(b.label) + "cm", b.raise);
   }
 }
 
@@ -127,7 +123,7 @@ void SpoilDecoyAngles(Varnet& lesson) {
 }  // namespace
 
 void Varnet::DrawPracticeTrianglesFigure() {
-  InvisibleGrid(*this, 80, 200, 37, 13, 30);
+  SetUpGrid(80, 200, 37, 13, 30);
   rt_.SetDrawWidth(5);
   // DEF mirrors ABC; GHI is DEF moved 13 units to the right.
   PlaceGridPoints({{kA, 7, 11}, {kB, 0, 1}, {kC, 10, 1},
@@ -223,13 +219,13 @@ void Varnet::RunConditionExercise(int kind) {
   }
   (this->*KindOf(static_cast<float>(kind)).make)();
 
-  TextAt(*this, B1, B2 + 80, 3, "△ABC≡△");
+  TextAt(B1, B2 + 80, 3, "△ABC≡△");
   GY5(kAnswerCellSlot) = YI1 + 10;
   t0015(kAnswerCellSlot) = B2;
   DrawPracticeAnswerCell("");
   YI1 = DSM1;
   B2 = DSM2;
-  TextAt(*this, YI1 + 20, B2, 0, "合同条件　");
+  TextAt(YI1 + 20, B2, 0, "合同条件　");
   GY5(kConditionSlot) = DSM1;
   t0015(kConditionSlot) = DSM2;
   PressAnyKey();
@@ -239,15 +235,15 @@ void Varnet::RunConditionExercise(int kind) {
   DrawPracticeAnswerCell(A1Text(21));
   PressAnyKey();
 
-  TextAt(*this, GY5(kConditionSlot), t0015(kConditionSlot), 5, A1Text(22));
+  TextAt(GY5(kConditionSlot), t0015(kConditionSlot), 5, A1Text(22));
   AskNextStep();
 }
 
 void Varnet::ShowPracticeTask() {
-  ClearArea(*this, 1600, 1800);
+  ClearScreen(1600, 1800);
   B1 = 38;
   B2 = 30;
-  TextAt(*this, B1, B2, 0, kPracticeTask);
+  TextAt(B1, B2, 0, kPracticeTask);
   AINP = 3;
 }
 
@@ -262,7 +258,7 @@ void Varnet::RunRandomConditionPractice() {
   ShowPracticeTask();
   while (AINP != 1) RunConditionExercise(0);
   PressAnyKey();
-  TextAt(*this, 360, B2 + 50, 0, "教科書P110 問4　をしなさい。");
+  TextAt(360, B2 + 50, 0, "教科書P110 問4　をしなさい。");
 }
 
 }  // namespace cw

@@ -1,6 +1,5 @@
 // Section 2: the three congruence conditions of triangles on one screen, in
 // words on the left and as three marked pairs of triangles on the right.
-#include "units/congruence/lesson_helpers.h"
 #include "units/congruence/varnet.h"
 
 namespace cw {
@@ -28,13 +27,13 @@ void NumberCell(Courseware& c, float x, float y, const Text& digit) {
 
 // Triangle p, q, r outlined and lettered from `firstLetter` at its corners.
 void LetteredTriangle(Courseware& c, int p, int q, int r, const Text& firstLetter) {
-  PolygonOfPoints(c, {p, q, r}, 5, 0, 0, 0, firstLetter);
+  c.PolygonOfPoints({p, q, r}, 5, 0, 0, 0, firstLetter);
 }
 
 }  // namespace
 
 void Varnet::DrawConditionPairsFigure() {
-  SetUpGrid(*this, 690, 30, 14, 15, 40, 15);
+  SetUpGrid(690, 30, 14, 15, 40, 15);
   rt_.SetDrawWidth(5);
   // The bottom pair ABC, DEF (DEF 7 cells to the right); the middle pair is
   // it moved 5 cells up, the top pair 10 cells up.
@@ -58,52 +57,52 @@ void Varnet::DrawConditionPairsFigure() {
   LetteredTriangle(*this, 4, 5, 6, "D");
   NumberCell(*this, AIDA, t0015(21) - NAKA, "1");
   for (int k = 1; k <= 3; ++k) {
-    Ticks(*this, static_cast<float>(k), 20 + k, k < 3 ? 21 + k : 21, kTickHalfLength);
-    Ticks(*this, static_cast<float>(k), 23 + k, k < 3 ? 24 + k : 24, kTickHalfLength);
+    TickSide(20 + k, k < 3 ? 21 + k : 21, static_cast<float>(k), kTickHalfLength);
+    TickSide(23 + k, k < 3 ? 24 + k : 24, static_cast<float>(k), kTickHalfLength);
   }
 
   LetteredTriangle(*this, 11, 12, 13, "A");
   LetteredTriangle(*this, 14, 15, 16, "D");
   NumberCell(*this, AIDA, t0015(11) - NAKA, "2");
   for (int k = 1; k <= 2; ++k) {
-    Ticks(*this, static_cast<float>(k), 10 + k, 11 + k, kTickHalfLength);
-    Ticks(*this, static_cast<float>(k), 13 + k, 14 + k, kTickHalfLength);
+    TickSide(10 + k, 11 + k, static_cast<float>(k), kTickHalfLength);
+    TickSide(13 + k, 14 + k, static_cast<float>(k), kTickHalfLength);
   }
-  AngleSector(*this, 12, 13, 11, kSectorRadius, 3, 1);
-  AngleSector(*this, 15, 16, 14, kSectorRadius, 3, 1);
+  MarkAngle(12, 13, 11, {.radius = kSectorRadius, .fill = 3});
+  MarkAngle(15, 16, 14, {.radius = kSectorRadius, .fill = 3});
 
   LetteredTriangle(*this, 21, 22, 23, "A");
   LetteredTriangle(*this, 24, 25, 26, "D");
   // The bottom pair's cell stands below its apex, clear of the text column's third line.
   NumberCell(*this, AIDA, t0015(1) + 12, "3");
-  Ticks(*this, 1, 2, 3, kTickHalfLength);
-  Ticks(*this, 1, 5, 6, kTickHalfLength);
-  AngleSector(*this, 2, 3, 1, kSectorRadius, 3, 1);
-  AngleSector(*this, 5, 6, 4, kSectorRadius, 3, 1);
-  AngleSector(*this, 3, 1, 2, kSectorRadius, 7, 1);
-  AngleSector(*this, 6, 4, 5, kSectorRadius, 7, 1);
+  TickSide(2, 3, 1, kTickHalfLength);
+  TickSide(5, 6, 1, kTickHalfLength);
+  MarkAngle(2, 3, 1, {.radius = kSectorRadius, .fill = 3});
+  MarkAngle(5, 6, 4, {.radius = kSectorRadius, .fill = 3});
+  MarkAngle(3, 1, 2, {.radius = kSectorRadius, .fill = 7});
+  MarkAngle(6, 4, 5, {.radius = kSectorRadius, .fill = 7});
 }
 
 void Varnet::ShowCongruenceConditionsSummary() {
-  ClearScreen(*this);
+  ClearScreen();
   DrawConditionPairsFigure();
   B1 = 36;
   B2 = 30;
-  TextAt(*this, B1 + 38, 30, 5, "<三角形の合同条件>");
-  TextAfter(*this, 0, "2つの三角形は", 30);
-  TextBelow(*this, 0, "次の各場合に合同である。");
+  TextAt(B1 + 38, 30, 5, "<三角形の合同条件>");
+  TextAfter(0, "2つの三角形は", 30);
+  TextBelow(0, "次の各場合に合同である。");
 
   NumberCell(*this, 36, B2 + 50, "1");
-  TextAt(*this, YI1 + 20, B2, 5, "3組の辺がそれぞれ等しい。");
-  TextAt(*this, B1 + 76, B2 + 70, 0, "AB=DE,BC=EF,CA=FD");
+  TextAt(YI1 + 20, B2, 5, "3組の辺がそれぞれ等しい。");
+  TextAt(B1 + 76, B2 + 70, 0, "AB=DE,BC=EF,CA=FD");
 
   NumberCell(*this, 36, B2 + 75, "2");
-  TextAt(*this, YI1 + 20, B2, 5, "2組の辺とその間の角がそれぞれ等しい。");
-  TextAt(*this, B1 + 76, B2 + 70, 0, "AB=DE,BC=EF,∠B=∠E");
+  TextAt(YI1 + 20, B2, 5, "2組の辺とその間の角がそれぞれ等しい。");
+  TextAt(B1 + 76, B2 + 70, 0, "AB=DE,BC=EF,∠B=∠E");
 
   NumberCell(*this, 36, B2 + 85, "3");
-  TextAt(*this, YI1 + 20, B2, 5, "1組の辺とその両端の角がそれぞれ等しい。");
-  TextAt(*this, B1 + 76, B2 + 70, 0, "BC=EF,∠B=∠E,∠C=∠F");
+  TextAt(YI1 + 20, B2, 5, "1組の辺とその両端の角がそれぞれ等しい。");
+  TextAt(B1 + 76, B2 + 70, 0, "BC=EF,∠B=∠E,∠C=∠F");
 }
 
 }  // namespace cw

@@ -5,7 +5,6 @@
 // of ABC slid onto DEF one key at a time).
 #include <span>
 
-#include "units/congruence/lesson_helpers.h"
 #include "units/congruence/varnet.h"
 
 namespace cw {
@@ -31,48 +30,48 @@ constexpr float kTickHalfLength = 20;
 constexpr float kSectorRadius = 80;
 
 void ConstructionHeading(Courseware& c) {
-  ClearScreen(c);
+  c.ClearScreen();
   c.B1 = 40;
   c.B2 = 30;
   c.Rt().SetDrawWidth(5);
-  TextAt(c, 40, 30, 3, "△ABCと合同な△DEFをかこう。");
+  c.TextAt(40, 30, 3, "△ABCと合同な△DEFをかこう。");
 }
 
 // The invisible grid of the three- and two-side constructions (the two-angle
 // one lies 55 pixels lower on a taller grid).
-void UpperConstructionGrid(Courseware& c) { SetUpGrid(c, 400, 150, 21, 12, 35, 15); }
-void LowerConstructionGrid(Courseware& c) { SetUpGrid(c, 400, 100, 22, 15, 35, 15); }
+void UpperConstructionGrid(Courseware& c) { c.SetUpGrid(400, 150, 21, 12, 35, 15); }
+void LowerConstructionGrid(Courseware& c) { c.SetUpGrid(400, 100, 22, 15, 35, 15); }
 
-void TriangleAbc(Courseware& c) { PolygonOfPoints(c, {kA, kB, kC}, 5, 0, 10, 3, "A"); }
+void TriangleAbc(Courseware& c) { c.PolygonOfPoints({kA, kB, kC}, 5, 0, 10, 3, "A"); }
 
 // Only D is lettered by the polygon; E and F are placed by hand below their corners.
 void TriangleDef(Courseware& c) {
   c.XText(1) = "D";
   c.XText(2) = "";
   c.XText(3) = "";
-  PolygonOfPoints(c, {kD, kE, kF}, 5, 0, 30, 3, "1");
+  c.PolygonOfPoints({kD, kE, kF}, 5, 0, 30, 3, "1");
 }
 
 // The given side EF with its letters, equal to BC.
 void GivenSideEf(Courseware& c) {
-  LabelAt(c, kE, -14, 8, 3, "E");
-  LabelAt(c, kF, -14, 8, 3, "F");
-  Segment(c, kE, kF, 0);
-  Ticks(c, 2, kB, kC, kTickHalfLength);
-  Ticks(c, 2, kE, kF, kTickHalfLength);
+  c.LabelAt(kE, -14, 8, 3, "E");
+  c.LabelAt(kF, -14, 8, 3, "F");
+  c.SegmentBetween(kE, kF, 0);
+  c.TickSide(kB, kC, 2, kTickHalfLength);
+  c.TickSide(kE, kF, 2, kTickHalfLength);
 }
 
 // The angle B copied to E, with the ray from E that D lies on.
 void AngleAtBCopiedToE(Courseware& c) {
-  AngleSector(c, kE, kD, kF, kSectorRadius, 5, -1);
-  Segment(c, kE, kRayFromE, 0);
-  AngleSector(c, kB, kA, kC, kSectorRadius, 5, -1);
+  c.MarkAngle(kE, kD, kF, {.radius = kSectorRadius, .fill = 5, .side = -1});
+  c.SegmentBetween(kE, kRayFromE, 0);
+  c.MarkAngle(kB, kA, kC, {.radius = kSectorRadius, .fill = 5, .side = -1});
 }
 
 void AngleAtCCopiedToF(Courseware& c) {
-  AngleSector(c, kF, kD, kE, kSectorRadius, 7, 1);
-  Segment(c, kF, kRayFromF, 0);
-  AngleSector(c, kC, kA, kB, kSectorRadius, 7, 1);
+  c.MarkAngle(kF, kD, kE, {.radius = kSectorRadius, .fill = 7});
+  c.SegmentBetween(kF, kRayFromF, 0);
+  c.MarkAngle(kC, kA, kB, {.radius = kSectorRadius, .fill = 7});
 }
 
 void Dot(Courseware& c, int point, float colour) {
@@ -109,26 +108,46 @@ void DirectionFromCToA(Courseware& c) {
   c.ComputeAngleArc();
 }
 
+// Side pivot-A taken with the compass at B or C and carried to E or F: a dot
+// and an arc at each end, a key between the steps (also between the second
+// dot and its arc when `pauseAtTarget`).
+void CarrySideToA(Courseware& c, int pivot, int target, float colour, bool pauseAtTarget) {
+  Dot(c, pivot, colour);
+  c.PressAnyKey();
+  c.ZX0 = c.PointDistance(pivot, kA);
+  float direction;
+  if (pivot == kB) {
+    DirectionFromBToA(c);
+    direction = c.R1;
+  } else {
+    DirectionFromCToA(c);
+    direction = c.C;
+  }
+  CompassArc(c, pivot, c.ZX0, direction, colour);
+  c.PressAnyKey();
+  Dot(c, target, colour);
+  if (pauseAtTarget) c.PressAnyKey();
+  CompassArc(c, target, c.ZX0, direction, colour);
+  c.PressAnyKey();
+}
+
 void ClosingLine(Courseware& c, const Text& equalities) {
-  TextBelow(c, 7, equalities, 60);
-  TextAfter(c, 5, "1通りに決まる。");
+  c.TextBelow(7, equalities, 60);
+  c.TextAfter(5, "1通りに決まる。");
 }
 
 }  // namespace
 
 void Varnet::DrawCongruenceConditionsGoal() {
-  ClearScreen(*this);
-  B1 = 44;
-  B2 = 240;
-  TextAt(*this, 44, 240, 3, "<めあて>");
-  TextAt(*this, 44, 305, 0, "1 2つの三角形が合同かどうか判断する方法を考えよう。");
-  TextAt(*this, 44, 370, 0, "2 三角形の合同条件を使って合同な三角形をさがそう。");
+  DrawGoalScreen({"1 2つの三角形が合同かどうか判断する方法を考えよう。",
+                  "2 三角形の合同条件を使って合同な三角形をさがそう。"});
 }
 
 void Varnet::RunCongruenceConditionsSection() {
   for (;;) {
-    switch (AskSubmenuItem(
-        *this, "①2角　②2辺　③3辺　④合同条件　⑤練習　⑥ランダム　⑦問４　⑧例　⑨問５　⑩終了", 10)) {
+    switch (AskSubmenuItem("①2角　②2辺　③3辺　④合同条件　⑤練習　⑥ランダム　⑦問４　⑧例　⑨問５　⑩終了",
+                           10)) {
+      case 0: break;  // out of range: the line again
       case 1: ShowAsaConstruction(); break;
       case 2: ShowSasConstruction(); break;
       case 3: ShowSssConstruction(); break;
@@ -145,7 +164,7 @@ void Varnet::RunCongruenceConditionsSection() {
 
 void Varnet::ShowSssConstruction() {
   ConstructionHeading(*this);
-  TextAfter(*this, 7, "(問3)");
+  TextAfter(7, "(問3)");
   UpperConstructionGrid(*this);
   PlaceGridPoints(kSssPoints);
   TriangleAbc(*this);
@@ -153,43 +172,24 @@ void Varnet::ShowSssConstruction() {
   GivenSideEf(*this);
   PressAnyKey();
 
-  // Side BA taken with the compass and carried to E.
-  Dot(*this, kB, 3);
-  PressAnyKey();
-  ZX0 = PointDistance(*this, kB, kA);
-  DirectionFromBToA(*this);
-  CompassArc(*this, kB, ZX0, R1, 3);
-  PressAnyKey();
-  Dot(*this, kE, 3);
-  CompassArc(*this, kE, ZX0, R1, 3);
-  PressAnyKey();
-
-  // Side CA carried to F: the two arcs cross at D.
-  Dot(*this, kC, 7);
-  PressAnyKey();
-  ZX0 = PointDistance(*this, kC, kA);
-  DirectionFromCToA(*this);
-  CompassArc(*this, kC, ZX0, C, 7);
-  PressAnyKey();
-  Dot(*this, kF, 7);
-  PressAnyKey();
-  CompassArc(*this, kF, ZX0, C, 7);
-  PressAnyKey();
+  // Side BA carried to E, then side CA to F: the two arcs cross at D.
+  CarrySideToA(*this, kB, kE, 3, false);
+  CarrySideToA(*this, kC, kF, 7, true);
 
   TriangleDef(*this);
   PressAnyKey();
-  Ticks(*this, 1, kA, kB, kTickHalfLength);
-  Ticks(*this, 1, kD, kE, kTickHalfLength);
+  TickSide(kA, kB, 1, kTickHalfLength);
+  TickSide(kD, kE, 1, kTickHalfLength);
   PressAnyKey();
-  Ticks(*this, 3, kA, kC, kTickHalfLength);
-  Ticks(*this, 3, kD, kF, kTickHalfLength);
+  TickSide(kA, kC, 3, kTickHalfLength);
+  TickSide(kD, kF, 3, kTickHalfLength);
   PressAnyKey();
   ClosingLine(*this, "AB=DE,BC=EF,CA=FD とすれば ");
 }
 
 void Varnet::ShowSasConstruction() {
   ConstructionHeading(*this);
-  TextAfter(*this, 7, "(問2)");
+  TextAfter(7, "(問2)");
   UpperConstructionGrid(*this);
   PlaceGridPoints(kSasPoints);
   TriangleAbc(*this);
@@ -200,21 +200,12 @@ void Varnet::ShowSasConstruction() {
   PressAnyKey();
 
   // Side BA carried to E along the ray: its end is D.
-  Dot(*this, kB, 3);
-  PressAnyKey();
-  ZX0 = PointDistance(*this, kB, kA);
-  DirectionFromBToA(*this);
-  CompassArc(*this, kB, ZX0, R1, 3);
-  PressAnyKey();
-  Dot(*this, kE, 3);
-  PressAnyKey();
-  CompassArc(*this, kE, ZX0, R1, 3);
-  PressAnyKey();
+  CarrySideToA(*this, kB, kE, 3, true);
 
   TriangleDef(*this);
   PressAnyKey();
-  Ticks(*this, 1, kA, kB, kTickHalfLength);
-  Ticks(*this, 1, kD, kE, kTickHalfLength);
+  TickSide(kA, kB, 1, kTickHalfLength);
+  TickSide(kD, kE, 1, kTickHalfLength);
   PressAnyKey();
   ClosingLine(*this, "∠B=∠E,AB=DE,BC=EF とすれば ");
 }

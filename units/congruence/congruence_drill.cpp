@@ -105,23 +105,18 @@ void Varnet::InstallDrillProblemBlocks() {
 void Varnet::RunCongruenceDrill() {
   AINP = 3;
   while (AINP != 1) {
-    ClearLessonScreen();
-    B1 = 40;
-    B2 = 30;
-    rt_.SetDrawWidth(5);
-    DrawNewProblemNumber(3, 4);
-    DrawQuizFigure();
-    WriteText(B1, B2, 0, "Q　結論を導くための合同な三角形と合同条件、");
-    WriteText(B1, B2 + 50, 0, " 　合同な図形の性質をいいなさい。");
+    StartProofRound(4);
+    TextAt(B1, B2, 0, "Q　結論を導くための合同な三角形と合同条件、");
+    TextAt(B1, B2 + 50, 0, " 　合同な図形の性質をいいなさい。");
     RunDrillProblemBlock(rt::WholeNumber(T(3)));
-    WriteText(B1, B2 + 60, 3, XText(1) + "," + XText(2) + " ならば " + XText(3));
-    WriteText(B1, B2 + 60, 0, "①合同な三角形…");
+    TextAt(B1, B2 + 60, 3, XText(1) + "," + XText(2) + " ならば " + XText(3));
+    TextAt(B1, B2 + 60, 0, "①合同な三角形…");
     KeepAnswerSlot(1);
-    WriteText(B1, B2 + 70, 0, "②合同条件");
-    WriteText(B1, B2 + 50, 0, " …");
+    TextAt(B1, B2 + 70, 0, "②合同条件");
+    TextAt(B1, B2 + 50, 0, " …");
     KeepAnswerSlot(2);
-    WriteText(B1, B2 + 70, 0, "③合同な図形の性質");
-    WriteText(B1, B2 + 50, 0, " …");
+    TextAt(B1, B2 + 70, 0, "③合同な図形の性質");
+    TextAt(B1, B2 + 50, 0, " …");
     KeepAnswerSlot(3);
     PressAnyKey();
     WriteAnswer(1, XText(4));

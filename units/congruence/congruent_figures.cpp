@@ -1,7 +1,6 @@
 // Section 1: which triangles can be laid exactly on ABC, the definition of
 // congruence with its sign, the properties of congruent figures and the
 // answer to the textbook question P109 問1.
-#include "units/congruence/lesson_helpers.h"
 #include "units/congruence/varnet.h"
 
 namespace cw {
@@ -30,33 +29,28 @@ enum : int { kMovedA = 13, kMovedB, kMovedC, kAxisTop };
 
 // ABC slid 11 cells to the right: the copy that the reflection lays on GHI.
 void DrawTranslatedCopy(Courseware& c) {
-  Segment(c, kA, kMovedA, 7);
-  Segment(c, kB, kMovedB, 7);
-  Segment(c, kC, kMovedC, 7);
-  OutlineOfPoints(c, {kMovedA, kMovedB, kMovedC}, 3);
+  c.SegmentBetween(kA, kMovedA, 7);
+  c.SegmentBetween(kB, kMovedB, 7);
+  c.SegmentBetween(kC, kMovedC, 7);
+  c.OutlineOfPoints({kMovedA, kMovedB, kMovedC}, 3);
 }
 
 // The axis of the reflection, the bows that show the copy turning over, and GHI.
-void DrawReflectionOntoGhi(Varnet& v) {
-  Segment(v, kAxisTop, kH, 5);
-  v.DrawDottedBow(kMovedA, kG, 7, 1, 20, 12, "", 0);
-  v.DrawDottedBow(kMovedB, kI, 7, 1, 30, 5, "", 0);
-  OutlineOfPoints(v, {kG, kH, kI}, 3);
+void DrawReflectionOntoGhi(Courseware& c) {
+  c.SegmentBetween(kAxisTop, kH, 5);
+  c.DottedBow(kMovedA, kG, 7, 1, 20, 12);
+  c.DottedBow(kMovedB, kI, 7, 1, 30, 5);
+  c.OutlineOfPoints({kG, kH, kI}, 3);
 }
 
 }  // namespace
 
-void Varnet::DrawCongruentFiguresGoal() {
-  ClearScreen(*this);
-  B1 = 44;
-  B2 = 240;
-  TextAt(*this, 44, 240, 3, "<めあて>");
-  TextAt(*this, 44, 305, 0, "合同な図形の性質と表し方を知ろう。");
-}
+void Varnet::DrawCongruentFiguresGoal() { DrawGoalScreen({"合同な図形の性質と表し方を知ろう。"}); }
 
 void Varnet::RunCongruentFiguresSection() {
   for (;;) {
-    switch (AskSubmenuItem(*this, "①導入　②性質　③問１　④終了", 4)) {
+    switch (AskSubmenuItem("①導入　②性質　③問１　④終了", 4)) {
+      case 0: break;  // out of range: the line again
       case 1: ShowOverlappingTriangleQuestion(); break;
       case 2: ShowCongruenceDefinitionAndNotation(); break;
       case 3: ShowTextbookP109Q1Answer(); break;
@@ -66,20 +60,20 @@ void Varnet::RunCongruentFiguresSection() {
 }
 
 void Varnet::DrawFourTrianglesFigure() {
-  SetUpGrid(*this, 40, 250, 35, 12, 30, 0);
+  SetUpGrid(40, 250, 35, 12, 30, 0);
   PlaceGridPoints(kFourTrianglesPoints);
 
   constexpr int kTriangles[4][3] = {{kA, kB, kC}, {kD, kE, kF}, {kG, kH, kI}, {kJ, kK, kL}};
-  for (const auto& t : kTriangles) OutlineOfPoints(*this, {t[0], t[1], t[2]}, 0, 13);
+  for (const auto& t : kTriangles) OutlineOfPoints({t[0], t[1], t[2]}, 0, 13);
   // The grid again, so that its lines show across the painted triangles.
-  SetUpGrid(*this, 40, 250, 35, 12, 30, 0);
+  SetUpGrid(40, 250, 35, 12, 30, 0);
 
   A1Text(0) = "A";
   A1Text(1) = "D";
   A1Text(2) = "G";
   A1Text(3) = "J";
   for (int k = 0; k < 4; ++k) {
-    PolygonOfPoints(*this, {kTriangles[k][0], kTriangles[k][1], kTriangles[k][2]}, 5, 0, 0, 0,
+    PolygonOfPoints({kTriangles[k][0], kTriangles[k][1], kTriangles[k][2]}, 5, 0, 0, 0,
                     A1Text(k));
   }
 
@@ -87,15 +81,15 @@ void Varnet::DrawFourTrianglesFigure() {
   A1Text(2) = "イ";
   A1Text(3) = "ウ";
   A1Text(4) = "エ";
-  for (int k = 1; k <= 4; ++k) LabelAt(*this, 20 + k, 0, 0, 0, A1Text(k));
+  for (int k = 1; k <= 4; ++k) LabelAt(20 + k, 0, 0, 0, A1Text(k));
 }
 
 void Varnet::ShowOverlappingTriangleQuestion() {
-  ClearScreen(*this);
+  ClearScreen();
   B1 = 36;
   B2 = 30;
   rt_.SetDrawWidth(5);
-  TextAt(*this, 36, 30, 3, "△ABCとぴったり重なる三角形はどれ？ また、重なり合う辺は？");
+  TextAt(36, 30, 3, "△ABCとぴったり重なる三角形はどれ？ また、重なり合う辺は？");
   DrawFourTrianglesFigure();
   PressAnyKey();
 
@@ -118,16 +112,16 @@ void Varnet::ShowOverlappingTriangleQuestion() {
   DrawAngleMark();
   PressAnyKey();
 
-  Segment(*this, kA, kD, 9);
-  Segment(*this, kB, kE, 9);
-  Segment(*this, kC, kF, 9);
-  OutlineOfPoints(*this, {kD, kE, kF}, 3);
+  SegmentBetween(kA, kD, 9);
+  SegmentBetween(kB, kE, 9);
+  SegmentBetween(kC, kF, 9);
+  OutlineOfPoints({kD, kE, kF}, 3);
   PressAnyKey();
 
-  TextBelow(*this, 5, "△DEF");
-  TextAfter(*this, 0, "(ADの向きに平行移動する)");
+  TextBelow(5, "△DEF");
+  TextAfter(0, "(ADの向きに平行移動する)");
   PressAnyKey();
-  TextAfter(*this, 7, "ABとDE,BCとEF,CAとFD");
+  TextAfter(7, "ABとDE,BCとEF,CAとFD");
   PressAnyKey();
 
   DrawTranslatedCopy(*this);
@@ -135,67 +129,67 @@ void Varnet::ShowOverlappingTriangleQuestion() {
   DrawReflectionOntoGhi(*this);
   PressAnyKey();
 
-  TextBelow(*this, 5, "△GHI");
-  TextAfter(*this, 0, "(AGの向きに平行移動し、赤い線を軸として対称移動する)");
+  TextBelow(5, "△GHI");
+  TextAfter(0, "(AGの向きに平行移動し、赤い線を軸として対称移動する)");
   PressAnyKey();
-  TextBelow(*this, 7, "ABとGI,BCとIH,CAとHG");
+  TextBelow(7, "ABとGI,BCとIH,CAとHG");
 }
 
 void Varnet::ShowCongruenceDefinitionAndNotation() {
-  ClearScreen(*this, 1600, 1800);
+  ClearScreen(1600, 1800);
   // An invisible grid: only its origin places the two quadrilaterals.
-  SetUpGrid(*this, 840, 120, 7, 10, 50, 15);
+  SetUpGrid(840, 120, 7, 10, 50, 15);
   PlaceGridPoints(kQuadrilateralPoints);
 
   rt_.SetDrawWidth(7);
-  PolygonOfPoints(*this, {1, 2, 3, 4}, 7, 0, 10, 3, "A");
-  PolygonOfPoints(*this, {25, 26, 27, 28}, 7, 0, 10, 3, "E");
+  PolygonOfPoints({1, 2, 3, 4}, 7, 0, 10, 3, "A");
+  PolygonOfPoints({25, 26, 27, 28}, 7, 0, 10, 3, "E");
 
   B1 = 40;
   B2 = 30;
   rt_.SetDrawWidth(5);
-  TextAt(*this, 40, 30, 0, "2つの図形がぴったりと");
-  TextBelow(*this, 0, "重なるとき、2つの図形は");
-  TextAfter(*this, 5, "合同");
-  TextAfter(*this, 0, "であるという。");
+  TextAt(40, 30, 0, "2つの図形がぴったりと");
+  TextBelow(0, "重なるとき、2つの図形は");
+  TextAfter(5, "合同");
+  TextAfter(0, "であるという。");
   PressAnyKey();
 
-  TextBelow(*this, 3, "<記号 ≡>", 60);
-  TextBelow(*this, 0, "四角形ABCDと四角形EFGHが合同なら");
-  TextBelow(*this, 5, "四角形ABCD≡四角形EFGH");
-  TextAfter(*this, 0, "　と表す。");
-  TextBelow(*this, 7, "対応する頂点をそろえて書く！");
+  TextBelow(3, "<記号 ≡>", 60);
+  TextBelow(0, "四角形ABCDと四角形EFGHが合同なら");
+  TextBelow(5, "四角形ABCD≡四角形EFGH");
+  TextAfter(0, "　と表す。");
+  TextBelow(7, "対応する頂点をそろえて書く！");
   PressAnyKey();
 
-  TextBelow(*this, 3, "<合同な図形の性質>");
-  TextAfter(*this, 0, "合同な図形では、", 50);
-  TextBelow(*this, 5, "対応する線分の長さや角の大きさは等しい。");
+  TextBelow(3, "<合同な図形の性質>");
+  TextAfter(0, "合同な図形では、", 50);
+  TextBelow(5, "対応する線分の長さや角の大きさは等しい。");
   PressAnyKey();
 
-  TextBelow(*this, 3, "<図で>", 60);
-  TextBelow(*this, 0, "AB=EF,BC=FG,CD=GH,DA=HE");
-  TextBelow(*this, 0, "∠A=∠E,∠B=∠F,∠C=∠G,∠D=∠H");
+  TextBelow(3, "<図で>", 60);
+  TextBelow(0, "AB=EF,BC=FG,CD=GH,DA=HE");
+  TextBelow(0, "∠A=∠E,∠B=∠F,∠C=∠G,∠D=∠H");
   PressAnyKey();
 
-  TextBelow(*this, 7, "教科書P109 問1　をしなさい。", 70);
+  TextBelow(7, "教科書P109 問1　をしなさい。", 70);
 }
 
 void Varnet::ShowTextbookP109Q1Answer() {
-  ClearScreen(*this);
+  ClearScreen();
   B1 = 36;
   B2 = 30;
   rt_.SetDrawWidth(5);
-  TextAt(*this, 36, 30, 3, "教科書P109 問1 解答");
+  TextAt(36, 30, 3, "教科書P109 問1 解答");
   DrawFourTrianglesFigure();
   DrawTranslatedCopy(*this);
   DrawReflectionOntoGhi(*this);
   PressAnyKey();
 
-  TextBelow(*this, 7, "辺ABと辺GI,辺BCと辺IH,辺CAと辺HG");
+  TextBelow(7, "辺ABと辺GI,辺BCと辺IH,辺CAと辺HG");
   PressAnyKey();
-  TextBelow(*this, 7, "角Aと角G,角Bと角I,角Cと角H");
+  TextBelow(7, "角Aと角G,角Bと角I,角Cと角H");
   PressAnyKey();
-  TextBelow(*this, 5, "△ABC≡△GIH");
+  TextBelow(5, "△ABC≡△GIH");
 }
 
 }  // namespace cw

@@ -6,27 +6,22 @@
 namespace cw {
 
 void Varnet::RunHypothesisConclusionQuiz() {
-  ClearLessonScreen();
+  ClearScreen();
   B1 = 40;
   B2 = 30;
   rt_.SetDrawWidth(5);
   AINP = 3;
   while (AINP != 1) {
-    ClearLessonScreen();
-    B1 = 40;
-    B2 = 30;
-    rt_.SetDrawWidth(5);
-    DrawNewProblemNumber(3, 2);
-    DrawQuizFigure();
-    WriteText(B1, B2, 0, "Q　仮定と結論、合同条件をいいなさい。");
+    StartProofRound(2);
+    TextAt(B1, B2, 0, "Q　仮定と結論、合同条件をいいなさい。");
     SetQuizProblem();
-    WriteText(B1, B2 + 60, 3, XText(1) + " ならば " + XText(2));
-    WriteText(B1, B2 + 60, 0, "①仮定…");
+    TextAt(B1, B2 + 60, 3, XText(1) + " ならば " + XText(2));
+    TextAt(B1, B2 + 60, 0, "①仮定…");
     KeepAnswerSlot(1);
-    WriteText(B1, B2 + 110, 0, "②結論…");
+    TextAt(B1, B2 + 110, 0, "②結論…");
     KeepAnswerSlot(2);
-    WriteText(B1, B2 + 110, 0, "③合同条件");
-    WriteText(B1, B2 + 50, 0, " …");
+    TextAt(B1, B2 + 110, 0, "③合同条件");
+    TextAt(B1, B2 + 50, 0, " …");
     KeepAnswerSlot(3);
     PressAnyKey();
     MarkQuizGivens();
@@ -40,7 +35,7 @@ void Varnet::RunHypothesisConclusionQuiz() {
     WriteAnswer(3, XText(3));
     AskNextStep();
   }
-  WriteText(40, B2 + 60, 7, "教科書P115 問2　をしなさい。");
+  TextAt(40, B2 + 60, 7, "教科書P115 問2　をしなさい。");
 }
 
 }  // namespace cw

@@ -3,12 +3,9 @@
 // and three statements about pairs of triangles judged one by one.
 #include <cmath>
 
-#include "units/congruence/proof_lesson_steps.h"
 #include "units/congruence/varnet.h"
 
 namespace cw {
-
-using namespace proof_steps;
 
 namespace {
 
@@ -29,17 +26,39 @@ constexpr PointLetter kExteriorAngleLetters[] = {
     {kD, "D", -40, -25}, {kE, "E", 10, -25},
 };
 
+// An angle of the figure in arcs: one arc in 3 and its size below or above it.
+void ArcMark(Courseware& c, int vertex, int firstRay, int secondRay, float radius,
+             const Text& label, float offset) {
+  c.MarkAngle(vertex, firstRay, secondRay,
+              {.radius = radius, .fill = 3, .outline = 3, .arcs = 1, .label = label,
+               .labelColour = 3, .labelDy = offset});
+}
+
+// An angle filled in `colour`; the worked-out one also shows its 50 degrees in 5.
+void SectorMark(Courseware& c, int vertex, int firstRay, int secondRay, float radius,
+                float colour) {
+  c.MarkAngle(vertex, firstRay, secondRay, {.radius = radius, .fill = colour, .outline = colour});
+}
+void FiftyDegreeMark(Courseware& c, int vertex, int firstRay, int secondRay, float colour,
+                     float offset) {
+  c.MarkAngle(vertex, firstRay, secondRay,
+              {.radius = 40, .fill = colour, .outline = colour, .label = "50%", .labelColour = 5,
+               .labelDy = offset});
+}
+
+// A side's length on a dotted bow in 3.
+void LengthBow(Courseware& c, int first, int second, float side, float bulge, const Text& label,
+               float offset) {
+  c.DottedBow(first, second, 3, side, bulge, 3, label, offset);
+}
+
 }  // namespace
 
 void Varnet::RunP111PracticeSection() {
-  while (true) {
-    KKAI = "P111 練習問題 ①～②解答　　③終了";
-    AskSubmenuNumber();
-    A = AINP;
-    ClearBottomLine();
-    // Written so that a value that is not a number (0/0) is out of range too.
-    if (!(A >= 1 && A <= 3)) continue;
-    switch (rt::WholeNumber(A)) {
+  for (;;) {
+    switch (AskSubmenuItem("P111 練習問題 ①～②解答　　③終了", 3)) {
+      case 0:
+        break;  // out of range: the line again
       case 1:
         ShowP111Problem1Answer();
         break;
@@ -64,92 +83,19 @@ void Varnet::DrawP111TitleCell(const Text& title, float width, float x, float y)
   DrawTableCell();
 }
 
-void Varnet::SetPointFrom(int point, int from, float distance, float degrees) {
-  float direction = degrees * AX / 180;
-  GY5(point) = GY5(from) + distance * std::cos(direction);
-  t0015(point) = t0015(from) - distance * std::sin(direction);
-}
-
-void Varnet::SetPointAtCrossing(int point, int line1a, int line1b, int line2a, int line2b) {
-  TAKASA = GY5(line1a);
-  HENK1 = t0015(line1a);
-  AY = GY5(line1b);
-  HENK2 = t0015(line1b);
-  BY = GY5(line2a);
-  HENK3 = t0015(line2a);
-  CY = GY5(line2b);
-  SIZE = t0015(line2b);
-  IntersectLines();
-  GY5(point) = M;
-  t0015(point) = DPX;
-}
-
-void Varnet::DrawTriangleOutline(int p, int q, int r, float colour) {
-  rt_.Connect({{GY5(p), t0015(p)}, {GY5(q), t0015(q)}, {GY5(r), t0015(r)}, {GY5(p), t0015(p)}},
-              colour);
-}
-
-void Varnet::DrawArcMark(int vertex, int firstRay, int secondRay, float radius,
-                         const Text& label, float offset) {
-  SelectAnglePoints(vertex, firstRay, secondRay);
-  X8 = 1;
-  XW = radius;
-  NO = 3;
-  TKAI2 = 3;
-  A41 = 1;
-  ZX1 = label;
-  CCC2 = 0;
-  CCC3 = offset;
-  YMOTO = 3;
-  DrawAngleMark();
-}
-
-void Varnet::DrawSectorMark(int vertex, int firstRay, int secondRay, float radius,
-                            float colour) {
-  SelectAnglePoints(vertex, firstRay, secondRay);
-  X8 = 0;
-  XW = radius;
-  NO = colour;
-  TKAI2 = colour;
-  A41 = 1;
-  ZX1 = "";
-  DrawAngleMark();
-}
-
-void Varnet::DrawLabelledSector(int vertex, int firstRay, int secondRay, float radius,
-                                float colour, float offset) {
-  SelectAnglePoints(vertex, firstRay, secondRay);
-  X8 = 0;
-  XW = radius;
-  NO = colour;
-  TKAI2 = colour;
-  A41 = 1;
-  ZX1 = "50%";
-  YMOTO = 5;
-  CCC2 = 0;
-  CCC3 = offset;
-  DrawAngleMark();
-}
-
-void Varnet::DrawLengthBow(int first, int second, float side, float bulge, const Text& label,
-                           float offset) {
-  DrawDottedBow(first, second, 3, side, bulge, 3, label, offset);
-}
-
 void Varnet::DrawExteriorAngleFigure() {
   for (const PointLetter& letter : kExteriorAngleLetters) {
-    Label(*this, GY5(letter.point) + letter.dx, t0015(letter.point) + letter.dy, 0,
-          letter.letter);
+    LabelAt(letter.point, letter.dx, letter.dy, 0, letter.letter);
   }
-  DrawArcMark(kA, kB, kD, 60, "35%", 0);
-  DrawArcMark(kC, kB, kD, 40, "85%", -20);
-  DrawArcMark(kE, kB, kD, 40, "85%", 30);
-  DrawLengthBow(kA, kB, 1, 50, "5cm", 0);
-  DrawLengthBow(kA, kD, -1, 50, "5cm", 0);
+  ArcMark(*this, kA, kB, kD, 60, "35%", 0);
+  ArcMark(*this, kC, kB, kD, 40, "85%", -20);
+  ArcMark(*this, kE, kB, kD, 40, "85%", 30);
+  LengthBow(*this, kA, kB, 1, 50, "5cm", 0);
+  LengthBow(*this, kA, kD, -1, 50, "5cm", 0);
 }
 
 void Varnet::ShowP111Problem1Answer() {
-  ClearArea(*this, 1760, 1800);
+  ClearScreen();
   B1 = 40;
   B2 = 30;
   rt_.SetDrawWidth(5);
@@ -158,7 +104,7 @@ void Varnet::ShowP111Problem1Answer() {
 
   // AB = AD = 12 cells with the angle A = 35 degrees between them; C is where the
   // line from B at 275 degrees meets AD, E where the line from D at 50 degrees meets AB.
-  InvisibleGrid(*this, 660, 80, 14, 11, 40);
+  SetUpGrid(660, 80, 14, 11, 40);
   PlaceGridPoints({{kA, 13, 3}, {kD, 1, 3}});
   SetPointFrom(kB, kA, 12 * NAKA, 145);
   SetPointFrom(kRayFromB, kB, 6 * NAKA, 275);
@@ -166,57 +112,55 @@ void Varnet::ShowP111Problem1Answer() {
   SetPointFrom(kRayFromD, kD, 6 * NAKA, 50);
   SetPointAtCrossing(kE, kD, kRayFromD, kA, kB);
 
-  DrawTriangleOutline(kA, kB, kC, 0);
-  DrawTriangleOutline(kA, kE, kD, 0);
+  OutlineOfPoints({kA, kB, kC}, 0);
+  OutlineOfPoints({kA, kE, kD}, 0);
   DrawExteriorAngleFigure();
   PressAnyKey();
 
-  rt_.Connect({{GY5(kA), t0015(kA)}, {GY5(kB), t0015(kB)}, {GY5(kC), t0015(kC)},
-               {GY5(kA), t0015(kA)}},
-              0, 13);
+  OutlineOfPoints({kA, kB, kC}, 0, 13);
   rt_.SetDrawWidth(8);
-  DrawTriangleOutline(kA, kE, kD, 7);
+  OutlineOfPoints({kA, kE, kD}, 7);
   rt_.SetDrawWidth(5);
   DrawExteriorAngleFigure();
   PressAnyKey();
 
-  TextBelow(*this, 3, "△ABCで、", 60);
+  TextBelow(3, "△ABCで、", 60);
   PressAnyKey();
-  TextAfter(*this, 0, "三角形の外角は、");
-  TextBelow(*this, 0, "そのとなりにない内角の和に等しいから　");
-  PressAnyKey();
-
-  DrawSectorMark(kC, kB, kD, 40, 3);
-  DrawSectorMark(kA, kB, kD, 60, 3);
-  DrawSectorMark(kB, kC, kA, 40, 3);
-  PressAnyKey();
-  TextBelow(*this, 0, "85%=35%+∠B ");
-  TextBelow(*this, 0, "∠B=85%-35%=50%");
-  DrawLabelledSector(kB, kC, kA, 40, 3, 0);
-  PressAnyKey();
-  TextBelow(*this, 3, "AB=5cm,∠A=35%,∠B=50%　");
+  TextAfter(0, "三角形の外角は、");
+  TextBelow(0, "そのとなりにない内角の和に等しいから　");
   PressAnyKey();
 
-  TextBelow(*this, 3, "△ADEで、");
+  SectorMark(*this, kC, kB, kD, 40, 3);
+  SectorMark(*this, kA, kB, kD, 60, 3);
+  SectorMark(*this, kB, kC, kA, 40, 3);
   PressAnyKey();
-  DrawSectorMark(kE, kB, kD, 40, 7);
-  DrawSectorMark(kA, kB, kD, 60, 7);
-  DrawSectorMark(kD, kA, kE, 40, 7);
+  TextBelow(0, "85%=35%+∠B ");
+  TextBelow(0, "∠B=85%-35%=50%");
+  FiftyDegreeMark(*this, kB, kC, kA, 3, 0);
   PressAnyKey();
-  TextBelow(*this, 0, "85%=35%+∠D");
-  TextBelow(*this, 0, "∠D=85%-35%=50%");
-  DrawLabelledSector(kD, kA, kE, 40, 7, 20);
-  PressAnyKey();
-  TextBelow(*this, 3, "AD=5cm,∠A=35%,∠D=50%　");
+  TextBelow(3, "AB=5cm,∠A=35%,∠B=50%　");
   PressAnyKey();
 
-  TextBelow(*this, 0, "したがって、");
-  TextAfter(*this, 3, "１組の辺とその両端の角がそれぞれ等しい ");
-  TextAfter(*this, 0, "から合同である。");
+  TextBelow(3, "△ADEで、");
+  PressAnyKey();
+  SectorMark(*this, kE, kB, kD, 40, 7);
+  SectorMark(*this, kA, kB, kD, 60, 7);
+  SectorMark(*this, kD, kA, kE, 40, 7);
+  PressAnyKey();
+  TextBelow(0, "85%=35%+∠D");
+  TextBelow(0, "∠D=85%-35%=50%");
+  FiftyDegreeMark(*this, kD, kA, kE, 7, 20);
+  PressAnyKey();
+  TextBelow(3, "AD=5cm,∠A=35%,∠D=50%　");
+  PressAnyKey();
+
+  TextBelow(0, "したがって、");
+  TextAfter(3, "１組の辺とその両端の角がそれぞれ等しい ");
+  TextAfter(0, "から合同である。");
 }
 
 void Varnet::ShowP111Problem2Answer() {
-  ClearArea(*this, 1760, 1800);
+  ClearScreen();
   GX2 = 40;
   B1 = GX2 + 81;
   B2 = 30;
@@ -225,7 +169,7 @@ void Varnet::ShowP111Problem2Answer() {
   DrawP111TitleCell("2", 44, DSM1 + 30, 30);
 
   // Upper grid: triangle 1-2-3 with sides 7, 7, 5 cells and the equilateral 4-5-6.
-  InvisibleGrid(*this, 690, 50, 13, 6, 40);
+  SetUpGrid(690, 50, 13, 6, 40);
   PlaceGridPoints({{2, 0, 0},
                    {1, 2.5f, std::sqrt(49 - 2.5f * 2.5f)},
                    {3, 5, 0},
@@ -234,7 +178,7 @@ void Varnet::ShowP111Problem2Answer() {
                    {6, 13, 0}});
   // Lower grid, 80 below the upper one: two triangles with the angles 60 and 80
   // degrees on bases of 4 and 5 cells; the apexes are where the two rays cross.
-  InvisibleGrid(*this, AIDA, XI1 + 80, 13, 6, 40);
+  SetUpGrid(AIDA, XI1 + 80, 13, 6, 40);
   PlaceGridPoints({{12, 2, 0}, {13, 6, 0}, {15, 8, 0}, {16, 13, 0}});
   for (int apex : {11, 14}) {
     SetPointFrom(kRayPoint1, apex + 1, 5 * NAKA, 60);
@@ -243,40 +187,40 @@ void Varnet::ShowP111Problem2Answer() {
   }
   PressAnyKey();
 
-  TextAt(*this, GX2, B2 + 60, 3, "(1)");
-  TextAt(*this, B1, B2, 0, "3組の辺がそれぞれ等しいので、");
-  TextBelow(*this, 5, "合同であるといえる。");
+  TextAt(GX2, B2 + 60, 3, "(1)");
+  TextAt(B1, B2, 0, "3組の辺がそれぞれ等しいので、");
+  TextBelow(5, "合同であるといえる。");
   PressAnyKey();
 
-  TextAt(*this, GX2, B2 + 80, 3, "(2)");
+  TextAt(GX2, B2 + 80, 3, "(2)");
   PressAnyKey();
-  DrawTriangleOutline(1, 2, 3, 0);
-  DrawTriangleOutline(4, 5, 6, 0);
-  DrawLengthBow(1, 2, 1, 20, "7cm", 0);
-  DrawLengthBow(1, 3, -1, 20, "7cm", -20);
-  DrawLengthBow(4, 5, -1, 20, "7cm", 20);
-  DrawLengthBow(4, 6, 1, 20, "7cm", 0);
-  DrawLengthBow(5, 6, -1, 20, "7cm", 0);
+  OutlineOfPoints({1, 2, 3}, 0);
+  OutlineOfPoints({4, 5, 6}, 0);
+  LengthBow(*this, 1, 2, 1, 20, "7cm", 0);
+  LengthBow(*this, 1, 3, -1, 20, "7cm", -20);
+  LengthBow(*this, 4, 5, -1, 20, "7cm", 20);
+  LengthBow(*this, 4, 6, 1, 20, "7cm", 0);
+  LengthBow(*this, 5, 6, -1, 20, "7cm", 0);
   PressAnyKey();
-  TextAt(*this, B1, B2, 0, "2組の辺はそれぞれ等しいが、");
-  TextBelow(*this, 0, "その間の角は");
-  TextBelow(*this, 0, "等しいとはいえないので、");
-  TextBelow(*this, 5, "合同であるとはいえない。");
+  TextAt(B1, B2, 0, "2組の辺はそれぞれ等しいが、");
+  TextBelow(0, "その間の角は");
+  TextBelow(0, "等しいとはいえないので、");
+  TextBelow(5, "合同であるとはいえない。");
   PressAnyKey();
 
-  TextAt(*this, GX2, B2 + 80, 3, "(3)");
+  TextAt(GX2, B2 + 80, 3, "(3)");
   PressAnyKey();
-  DrawTriangleOutline(11, 12, 13, 0);
-  DrawTriangleOutline(14, 15, 16, 0);
-  DrawArcMark(12, 13, 11, 40, "60%", 10);
-  DrawArcMark(13, 11, 12, 40, "80%", -20);
-  DrawArcMark(15, 16, 14, 40, "60%", 0);
-  DrawArcMark(16, 14, 15, 40, "80%", 0);
+  OutlineOfPoints({11, 12, 13}, 0);
+  OutlineOfPoints({14, 15, 16}, 0);
+  ArcMark(*this, 12, 13, 11, 40, "60%", 10);
+  ArcMark(*this, 13, 11, 12, 40, "80%", -20);
+  ArcMark(*this, 15, 16, 14, 40, "60%", 0);
+  ArcMark(*this, 16, 14, 15, 40, "80%", 0);
   PressAnyKey();
-  TextAt(*this, B1, B2, 0, "3つの角は等しくなるが、");
-  TextBelow(*this, 0, "辺の長さは");
-  TextBelow(*this, 0, "等しいとはいえないので、");
-  TextBelow(*this, 5, "合同であるとはいえない。");
+  TextAt(B1, B2, 0, "3つの角は等しくなるが、");
+  TextBelow(0, "辺の長さは");
+  TextBelow(0, "等しいとはいえないので、");
+  TextBelow(5, "合同であるとはいえない。");
 }
 
 }  // namespace cw

@@ -4,16 +4,13 @@
 #include <array>
 #include <cmath>
 
-#include "units/congruence/proof_lesson_steps.h"
 #include "units/congruence/varnet.h"
 
 namespace cw {
 
-using namespace proof_steps;
-
 namespace {
 
-constexpr float kA = 1, kB = 2, kC = 3;
+constexpr int kA = 1, kB = 2, kC = 3;
 
 // A diagram cell around the text line y: 50 high, outlined in 3, the text in 0.
 void Cell(Courseware& cw, float x, float y, float width, float fill, const Text& text) {
@@ -45,11 +42,8 @@ void Arrow(Courseware& cw, float x1, float y1, float x2, float y2) {
 
 // One parallel arrowhead, size 24 in colour 3, on the segment from point p to
 // point q, its base dividing the segment in the ratio a : b from p.
-void ParallelMark(Courseware& cw, float p, float q, float a, float b) {
-  cw.TAKASA = cw.GY5(p);
-  cw.HENK1 = cw.t0015(p);
-  cw.AY = cw.GY5(q);
-  cw.HENK2 = cw.t0015(q);
+void ParallelMark(Courseware& cw, int p, int q, float a, float b) {
+  cw.SetSegmentEnds(p, q);
   cw.ENZAN = a;
   cw.B = b;
   cw.X8 = 1;
@@ -61,11 +55,11 @@ void ParallelMark(Courseware& cw, float p, float q, float a, float b) {
 }  // namespace
 
 void Varnet::ShowProofPathDiagram() {
-  ClearArea(*this, 1760, 1800);
+  ClearScreen();
   GX2 = 40;
   B1 = 40;
   B2 = 30;
-  TextAt(*this, 40, 30, 5, "仮定から結論を導くすじ道");
+  TextAt(40, 30, 5, "仮定から結論を導くすじ道");
   Rt().SetDrawWidth(10);
   Rt().Line(40, B2 + 55, true, 1080, 365, 9, 1);
   Rt().SetDrawWidth(3);
@@ -81,79 +75,78 @@ void Varnet::ShowProofPathDiagram() {
     Arrow(*this, GX3(6), y + 20, GX3(4) + 27, y + 20);
   };
 
-  TextAt(*this, GX3(2), 90, 0, "△ABCと△ADCで");
-  TextAt(*this, GX3(1), 150, 0, "仮定");
+  TextAt(GX3(2), 90, 0, "△ABCと△ADCで");
+  TextAt(GX3(1), 150, 0, "仮定");
   Cell(*this, GX3(2), 150, 324, 13, "AB=AD,BC=DC");
-  TextAt(*this, GX3(4) + 27, 150, 0, "AC=AC");
-  TextAt(*this, GX3(6), 150, 0, "根拠となることがら");
+  TextAt(GX3(4) + 27, 150, 0, "AC=AC");
+  TextAt(GX3(6), 150, 0, "根拠となることがら");
   Rt().Connect({{GX3(3), 200}, {0, 10, true}, {324, 0, true}, {0, -10, true}}, 7);
   groundStep(210, "三角形の合同条件");
-  TextAt(*this, GX3(4) - 135, 270, 0, "△ABC≡△ADC");
+  TextAt(GX3(4) - 135, 270, 0, "△ABC≡△ADC");
   groundStep(330, "合同な図形の性質");
-  TextAt(*this, GX3(1), 390, 0, "結論");
+  TextAt(GX3(1), 390, 0, "結論");
   Cell(*this, GX3(3), 390, 270, 13, "∠ABC=∠ADC");
   PressAnyKey();
 
-  TextBelow(*this, 3, "根拠となることがら", 70);
-  TextAfter(*this, 0, "…すでに正しいと認められていることがら");
+  TextBelow(3, "根拠となることがら", 70);
+  TextAfter(0, "…すでに正しいと認められていることがら");
   PressAnyKey();
-  TextBelow(*this, 5, "証明", 80);
-  TextAfterKeepingIndent(*this, 0, "…すでに正しいと認められていることがらを根拠として、");
-  TextAt(*this, YI1, B2 + 50, 0, "　仮定から結論を導くこと");
+  TextBelow(5, "証明", 80);
+  TextAfterKeepingIndent(0, "…すでに正しいと認められていることがらを根拠として、");
+  TextAt(YI1, B2 + 50, 0, "　仮定から結論を導くこと");
 }
 
 void Varnet::ShowKiteProof() {
-  ClearArea(*this, 1760, 1800);
+  ClearScreen();
   B1 = 38;
   B2 = 30;
   Rt().SetDrawWidth(5);
-  InvisibleGrid(*this, 800, 100, 8, 8, 50);
+  SetUpGrid(800, 100, 8, 8, 50);
   DrawKiteAxisVertices();
   DrawKiteSideVertices();
-  TextAt(*this, 38, 30, 3, "AB=AD,BC=DC ");
-  TextAfter(*this, 0, "ならば ");
-  TextAfter(*this, 5, "∠ABC=∠ADC");
-  KiteSideTicks(*this);
-  KiteAngleMarks(*this);
+  TextAt(38, 30, 3, "AB=AD,BC=DC ");
+  TextAfter(0, "ならば ");
+  TextAfter(5, "∠ABC=∠ADC");
+  MarkKiteSides();
+  MarkKiteAngles();
   PressAnyKey();
 
-  TextBelow(*this, 3, "<証明>");
+  TextBelow(3, "<証明>");
   PressAnyKey();
-  TextBelow(*this, 0, "対角線ACをひくと、△ABCと△ADCができる。");
-  Segment(*this, kA, kC, 0);
+  TextBelow(0, "対角線ACをひくと、△ABCと△ADCができる。");
+  SegmentBetween(kA, kC, 0);
   PressAnyKey();
-  TextBelow(*this, 0, "△ABCと△ADCで、");
+  TextBelow(0, "△ABCと△ADCで、");
   PressAnyKey();
-  TextBelow(*this, 0, "仮定より   ");
+  TextBelow(0, "仮定より   ");
   GX3(1) = YI1;  // the column of the equalities
   PressAnyKey();
 
   // An equality in the column, numbered after it.
   auto equality = [this](float y, const Text& text, const Text& number) {
-    TextAt(*this, GX3(1), y, 0, text);
-    TextAfter(*this, 7, number);
+    TextAt(GX3(1), y, 0, text);
+    TextAfter(7, number);
   };
   equality(B2, "AB=AD", "…①");
   equality(B2 + 50, "BC=DC", "…②");
   PressAnyKey();
-  TextBelow(*this, 0, "ACは、2つの三角形に共通な辺だから、");
+  TextBelow(0, "ACは、2つの三角形に共通な辺だから、");
   equality(B2 + 50, "AC=AC", "…③");
-  Ticks(*this, kA, kC, 3);
+  TickSide(kA, kC, 3);
   PressAnyKey();
-  TextBelow(*this, 0, "①,②,③から、");
-  TextAfter(*this, 3, "3組の辺がそれぞれ等しいので、");
+  TextBelow(0, "①,②,③から、");
+  TextAfter(3, "3組の辺がそれぞれ等しいので、");
   PressAnyKey();
-  TextBelow(*this, 3, "△ABC≡△ADC ");
+  TextBelow(3, "△ABC≡△ADC ");
   PressAnyKey();
-  TextBelow(*this, 3, "合同な図形では、対応する角の大きさは等しいので、");
+  TextBelow(3, "合同な図形では、対応する角の大きさは等しいので、");
   PressAnyKey();
-  TextBelow(*this, 5, "∠ABC=∠ADC");
+  TextBelow(5, "∠ABC=∠ADC");
 }
 
 void Varnet::DrawAngleSumFigure() {
-  InvisibleGrid(*this, 680, 120, 14, 10, 35);
-  SetPoint(0, 5, 5);
-  GridPointsToPixels(0, 0);
+  SetUpGrid(680, 120, 14, 10, 35);
+  PlaceGridPoints({{0, 5, 5}});
   Rt().SetDrawWidth(5);
   ZX0 = 5 * NAKA;
 
@@ -171,18 +164,19 @@ void Varnet::DrawAngleSumFigure() {
     GY5(A1 + 3) = (GY5(A1) + GY5(next)) / 2;
     t0015(A1 + 3) = (t0015(A1) + t0015(next)) / 2;
   }
-  constexpr float kE = 7, kExtension = 8;
+  constexpr int kE = 7, kExtension = 8;
   GY5(kE) = 2 * GY5(6) - GY5(4);
   t0015(kE) = 2 * t0015(6) - t0015(4);
   GY5(kExtension) = GY5(kC) + 4 * NAKA;
   t0015(kExtension) = t0015(kC);
 
-  Segment(*this, kA, kB, 0);
-  Segment(*this, kB, kExtension, 0);
-  Segment(*this, kC, kA, 0);
+  SegmentBetween(kA, kB, 0);
+  SegmentBetween(kB, kExtension, 0);
+  SegmentBetween(kC, kA, 0);
 
   struct Letter {
-    float point, dx, dy;
+    int point;
+    float dx, dy;
     const char* text;
   };
   constexpr std::array<Letter, 4> kLetters = {{
@@ -192,11 +186,12 @@ void Varnet::DrawAngleSumFigure() {
       {kExtension, 0, 4, "D"},
   }};
   for (const Letter& letter : kLetters) {
-    Label(*this, GY5(letter.point) + letter.dx, t0015(letter.point) + letter.dy, 0, letter.text);
+    LabelAt(letter.point, letter.dx, letter.dy, 0, letter.text);
   }
 
   struct Corner {
-    float vertex, first, second, fill;
+    int vertex, first, second;
+    float fill;
     const char* label;
   };
   constexpr std::array<Corner, 3> kCorners = {{
@@ -205,43 +200,44 @@ void Varnet::DrawAngleSumFigure() {
       {kC, kA, kB, 7, "c"},
   }};
   for (const Corner& corner : kCorners) {
-    AngleMark(*this, corner.vertex, corner.first, corner.second, corner.fill, corner.label);
+    MarkAngle(corner.vertex, corner.first, corner.second,
+              {.fill = corner.fill, .label = corner.label, .labelColour = 3});
   }
 }
 
 void Varnet::ShowTextbookP115Q2Answer() {
-  ClearArea(*this, 1600, 1800);
+  ClearScreen(1600, 1800);
   DrawAngleSumFigure();
   B1 = 38;
   B2 = 30;
   Rt().SetDrawWidth(5);
-  TextAt(*this, 38, 30, 3, "教科書P115 問2 解答");
-  TextBelow(*this, 0, "三角形の3つの内角の和は180%である");
+  TextAt(38, 30, 3, "教科書P115 問2 解答");
+  TextBelow(0, "三角形の3つの内角の和は180%である");
   PressAnyKey();
 
   // CE through C parallel to BA: E, the side and the parallel marks.
-  constexpr float kE = 7, kMidCA = 6, kExtension = 8;
-  Label(*this, GY5(kE) - 14, t0015(kE) - 48, 0, "E");
-  Segment(*this, kE, kC, 0);
+  constexpr int kE = 7, kMidCA = 6, kExtension = 8;
+  LabelAt(kE, -14, -48, 0, "E");
+  SegmentBetween(kE, kC, 0);
   ParallelMark(*this, kA, kB, 6, 4);
   ParallelMark(*this, kE, kC, 1, 1);
   PressAnyKey();
-  AngleMark(*this, kC, kE, kMidCA, 3);      // ACE, alternate to a
-  AngleMark(*this, kC, kExtension, kE, 5);  // ECD, corresponding to b
+  MarkAngle(kC, kE, kMidCA, {.fill = 3, .labelColour = 3});      // ACE, alternate to a
+  MarkAngle(kC, kExtension, kE, {.fill = 5, .labelColour = 3});  // ECD, corresponding to b
   PressAnyKey();
 
-  TextBelow(*this, 3, "AB∥EC ", 60);
-  TextAfter(*this, 0, "ならば ");
-  TextAfter(*this, 5, "∠a+∠b+∠C=180%");
+  TextBelow(3, "AB∥EC ", 60);
+  TextAfter(0, "ならば ");
+  TextAfter(5, "∠a+∠b+∠C=180%");
   PressAnyKey();
-  TextBelow(*this, 0, "<根拠として使ったこと>", 90);
+  TextBelow(0, "<根拠として使ったこと>", 90);
   PressAnyKey();
-  TextBelow(*this, 0, "①");
-  TextAfterKeepingIndent(*this, 3, "2つの直線が平行ならば");
-  TextAt(*this, YI1, B2 + 50, 3, "同位角、錯角はそれぞれ等しい。");
+  TextBelow(0, "①");
+  TextAfterKeepingIndent(3, "2つの直線が平行ならば");
+  TextAt(YI1, B2 + 50, 3, "同位角、錯角はそれぞれ等しい。");
   PressAnyKey();
-  TextBelow(*this, 0, "②");
-  TextAfter(*this, 3, "直線の角は１８０%である。");
+  TextBelow(0, "②");
+  TextAfter(3, "直線の角は１８０%である。");
 }
 
 }  // namespace cw

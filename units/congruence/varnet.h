@@ -1,7 +1,6 @@
 #pragma once
 // Varnet: congruent figures, the congruence conditions of triangles and proofs.
 #include <initializer_list>
-#include <span>
 
 #include "units/congruence/proof_drills/proof_drills.h"
 
@@ -14,6 +13,8 @@ class Varnet : public ProofDrills {
   // ---- Main menu ----
   void MainMenu() override { CongruenceMainMenu(); }
   void CongruenceMainMenu();
+  // A section's goal screen: "<めあて>" and its goals one under the other.
+  void DrawGoalScreen(std::initializer_list<Text> goals);
 
   // ---- Section 1: properties of congruent figures ----
   void DrawCongruentFiguresGoal();
@@ -68,34 +69,7 @@ class Varnet : public ProofDrills {
   void ShowP111Problem1Answer();
   void ShowP111Problem2Answer();
   void DrawExteriorAngleFigure();
-  // Moves the two problems repeat (point numbers index the point table).
   void DrawP111TitleCell(const Text& title, float width, float x, float y);
-  void SetPointFrom(int point, int from, float distance, float degrees);
-  void SetPointAtCrossing(int point, int line1a, int line1b, int line2a, int line2b);
-  void DrawTriangleOutline(int p, int q, int r, float colour);
-  void DrawArcMark(int vertex, int firstRay, int secondRay, float radius, const Text& label,
-                   float offset);
-  void DrawSectorMark(int vertex, int firstRay, int secondRay, float radius, float colour);
-  void DrawLabelledSector(int vertex, int firstRay, int secondRay, float radius, float colour,
-                          float offset);
-  void DrawLengthBow(int first, int second, float side, float bulge, const Text& label,
-                     float offset);
-  // Moves of the practice lessons of sections 2 and 3.
-  // A dotted bow over the side first-second: its colour (dots and label), side (LEM),
-  // bulge, dot step in degrees, label and the label's extra y offset.
-  void DrawDottedBow(int first, int second, float colour, float side, float bulge, float step,
-                     const Text& label, float raise);
-  // Picks vertex and ray points by number and copies them into the angle-mark record
-  // (a bow takes its two ends from the first two).
-  void SelectAnglePoints(int vertex, int firstRay, int secondRay);
-  void SelectBowEnds(int first, int second);
-  // Sets points given in grid units, in pixels on the grid DrawGrid last set.
-  struct FigurePoint {
-    int point;
-    float gx, gy;
-  };
-  void PlaceGridPoints(std::initializer_list<FigurePoint> points);
-  void PlaceGridPoints(std::span<const FigurePoint> points);
 
   // ---- Section 4: hypothesis, conclusion and proof ----
   void DrawHypothesisConclusionGoal();
@@ -107,6 +81,9 @@ class Varnet : public ProofDrills {
   // the vertices A and C; then the outline with the vertices B and D.
   void DrawKiteAxisVertices();
   void DrawKiteSideVertices();
+  // Its marks: one tick on AB and AD, two on CB and CD; the equal angles ABC and ADC.
+  void MarkKiteSides();
+  void MarkKiteAngles();
 
   // ---- Section 4: proof path, worked proof and angle-sum answer ----
   void ShowProofPathDiagram();
@@ -126,13 +103,12 @@ class Varnet : public ProofDrills {
   // The finished construction of the bisector OP, grid corner at (B1 + 722, B2 + 50).
   void DrawAngleBisectorFigure();
   // Helpers of the two items: the figure's points from the grid just laid, its
-  // rays and letters, the compass arcs, a dot in an angle at O, a segment.
+  // rays and letters, the compass arcs, a dot in an angle at O.
   void PlaceAngleBisectorPoints();
   void DrawAngleBisectorRays();
   void DrawCompassArcAboutO(float colour);
   void DrawCompassArcThroughP(int centre, int otherRay, float before, float colour);
   void DrawAngleDotAtO(int firstRay, int secondRay);
-  void DrawBisectorSegment(int from, int to, float colour);
   // A cell of the proof path (two lines when `twoLine`) and an arrow to (x2, y2).
   void DrawPathCell(float x, float y, float width, float height, float border, float fill,
                     float textColour, const Text& upper, const Text& lower = "", bool twoLine = false);

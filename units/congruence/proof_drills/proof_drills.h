@@ -6,7 +6,6 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
-#include <optional>
 #include <span>
 
 #include "framework/courseware.h"
@@ -71,6 +70,9 @@ class ProofDrills : public Courseware {
   // variants * (T(1) - 1) + T(2) at random, again while T(3) equals ZX2, then
   // keeps T(3) in ZX2.
   void DrawNewProblemNumber(float figures, float variants);
+  // The start of a round of the quiz or the drill: the screen cleared, the text
+  // block at (40, 30) with pen 5, a new problem of `variants` per figure and its figure.
+  void StartProofRound(float variants);
 
   // ---- Drill derived-mark blocks ----
 
@@ -105,33 +107,6 @@ class ProofDrills : public Courseware {
   // Triangle ABC painted in 13, then ADE outlined in 9 with a thick pen.
   void HighlightSharedVertexTriangles();
 
-  // A text drawn by DrawText in a colour; WriteText also moves the layout on
-  // (B2 = DSM2, YI1 = DSM1), DrawLabel leaves the layout alone.
-  void WriteText(float x, float y, float colour, const Text& text);
-  void DrawLabel(float x, float y, float colour, const Text& text);
-  // The lesson screen cleared: a box from (0, 0), 1760 x 1800, in colour 15.
-  void ClearLessonScreen();
-  void SetPoint(int k, float x, float y);
-  // The figure points a mark works on: an angle's vertex and its two ray points
-  // (AAVertex, IB8), (ZY0, A21), (ZY1, t0000); a segment's ends (TAKASA, HENK1),
-  // (AY, HENK2).
-  void SetAnglePoints(int vertex, int first, int second);
-  void SetSegmentEnds(int from, int to);
-  // A grid that is not drawn (colour 15): only its origin and edges are set.
-  void LayInvisibleGrid(float left, float top, float columns, float rows, float cell);
-  // Points given in grid units turned into pixels with the grid origin and NAKA.
-  void GridPointsToPixels(int first, int last);
-  // Point `target` at `cells` cells from point `from` in the direction of
-  // `degrees`, counter-clockwise with y upward.
-  void MovePoint(int target, int from, float cells, float degrees);
-  // The crossing of the lines p1-p2 and q1-q2 into point `target`.
-  void IntersectInto(int target, int p1, int p2, int q1, int q2);
-  // The polyline through the points with the pen of the moment, painted inside
-  // when `paint` is given (callers repeat the first point to close it).
-  void OutlineThrough(std::initializer_list<int> points, float colour = 0, std::optional<float> paint = std::nullopt);
-  // Answer slot s (GX3, GY3) kept at the text cursor; an answer written there in colour 5.
-  void KeepAnswerSlot(int slot);
-  void WriteAnswer(int slot, const Text& answer);
   void SetQuizTexts(const Text& hypothesis, const Text& conclusion, const Text& condition);
 
  private:

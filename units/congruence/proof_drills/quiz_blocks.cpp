@@ -16,62 +16,35 @@ void ProofDrills::DrawProofMarks(std::span<const ProofMark> marks) {
 void ProofDrills::DrawProofMark(const ProofMark& mark) {
   switch (mark.kind) {
     case ProofMark::Ticks:
-      SetSegmentEnds(mark.from, mark.to);
-      X8 = mark.value;
-      XW = 16;
-      GY0 = 8;
-      A41 = 0;
-      NO = 3;
-      DrawEqualLengthTicks();
+      TickSide(mark.from, mark.to, mark.value);
       break;
     case ProofMark::Sector:
+      MarkAngle(mark.vertex, mark.from, mark.to,
+                {.radius = 60, .fill = mark.value, .labelColour = 3, .labelDy = -20});
+      break;
     case ProofMark::Dot:
+      // A dot 30 pixels from the vertex along the bisector of the angle.
       SetAnglePoints(mark.vertex, mark.from, mark.to);
       A41 = 1;
-      if (mark.kind == ProofMark::Sector) {
-        X8 = 0;
-        XW = 60;
-        NO = 0;
-        TKAI2 = mark.value;
-        YMOTO = 3;
-        ZX1 = "";
-        CCC2 = 0;
-        CCC3 = -20;
-        DrawAngleMark();
-      } else {
-        // A dot 30 pixels from the vertex along the bisector of the angle.
-        XW = 30;
-        ComputeAngleArc();
-        DSM1 = AAVertex + 30 * std::cos(ZY2);
-        DSM2 = IB8 - 30 * std::sin(ZY2);
-        rt_.Circle(DSM1, DSM2, 8, mark.value, 0, 0, true);
-      }
+      XW = 30;
+      ComputeAngleArc();
+      DSM1 = AAVertex + 30 * std::cos(ZY2);
+      DSM2 = IB8 - 30 * std::sin(ZY2);
+      rt_.Circle(DSM1, DSM2, 8, mark.value, 0, 0, true);
       break;
     case ProofMark::Segment:
-      XT = static_cast<float>(mark.from);
-      SOSU = static_cast<float>(mark.to);
-      rt_.Line(GY5(XT), t0015(XT), false, GY5(SOSU), t0015(SOSU), 5);
+      SegmentBetween(mark.from, mark.to, 5);
       break;
     case ProofMark::Bow:
-      SetAnglePoints(mark.from, mark.to, mark.to);  // the bow's ends: vertex and first ray
-      LEM = mark.value;
-      YBulge = 50;
-      TANI = 3;
-      NO = 3;
-      AAAX = 0;
-      ZX1 = "○";
-      CCC2 = 0;
-      CCC3 = 0;
-      YMOTO = 3;
-      DrawDottedArcWithLabel();
+      DottedBow(mark.from, mark.to, 3, mark.value, 50, 3, "○");
       break;
   }
 }
 
 void ProofDrills::HighlightSharedVertexTriangles() {
-  OutlineThrough({kA, kB, kC, kA}, 0, 13);
+  OutlineOfPoints({kA, kB, kC}, 0, 13);
   rt_.SetDrawWidth(8);
-  OutlineThrough({kA, kE, kD, kA}, 9);
+  OutlineOfPoints({kA, kE, kD}, 9);
   rt_.SetDrawWidth(5);
 }
 
