@@ -14,10 +14,13 @@ float NormalisedScale(float s) { return s == 0 ? 1.0f : std::fabs(s); }
 
 bool MultipleOfFive(float k) { return k == std::floor(k) && std::fmod(k, 5.0f) == 0; }
 
-// k = from, from + 1, ... while k <= to, counted so that the loop always ends.
+// k = from, from + 1, ... while k <= to, counted so that the loop always ends
+// (a range too wide to count is an overflow error).
 template <class Body>
 void ForRange(float from, float to, Body body) {
-  for (double i = 0; from + i <= to; ++i) body(static_cast<float>(from + i));
+  const double span = static_cast<double>(to) - static_cast<double>(from);
+  rt::CheckLoopBound(span);
+  for (double i = 0; i <= span; ++i) body(static_cast<float>(from + i));
 }
 
 }  // namespace

@@ -234,6 +234,7 @@ void Courseware::DrawDottedArcWithLabel() {
   if (GX1 > 0) {
     // A step that does not go forward dots the start only.
     const double step = TANI > 0 ? TANI : 0;
+    if (step > 0) rt::CheckLoopBound((static_cast<double>(end) - start) / step);
     for (double i = 0;; ++i) {
       const float t = static_cast<float>(start + i * step);
       if (t > end || (i > 0 && step == 0)) break;

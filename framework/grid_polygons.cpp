@@ -26,6 +26,8 @@ void Courseware::DrawGrid() {
     return;
   }
   TKAI2 = 14;
+  rt::CheckLoopBound(AAA);
+  rt::CheckLoopBound(HONSU);
   // Every fifth line counted from the left and bottom edges is thick.
   auto drawLine = [&](int k, float x1, float y1, float x2, float y2) {
     const bool thick = k % 5 == 0;

@@ -237,6 +237,7 @@ void Courseware::PrimeFactorize() {
 
 void Courseware::ListDivisorPairs() {
   SIZE = std::fabs(SIZE);
+  rt::CheckLoopBound(SIZE);
   int count = 0;
   double d = 1;
   do {

@@ -15,6 +15,10 @@ int WholeNumber(double v, std::source_location loc) {
   return static_cast<int>(r);
 }
 
+void CheckLoopBound(double v, std::source_location loc) {
+  if (!(v < 2147483647.0)) Raise(kOverflow, loc);
+}
+
 float Int(double v) { return static_cast<float>(std::floor(v)); }
 
 }  // namespace rt

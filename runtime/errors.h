@@ -33,6 +33,10 @@ enum ErrorCode : int {
 // non-finite value or one outside the 32-bit range is an overflow error.
 int WholeNumber(double v, std::source_location loc = std::source_location::current());
 
+// The upper bound of a counted loop: one that no 32-bit count reaches (or that
+// is not a number) would never end, so it is an overflow error instead.
+void CheckLoopBound(double v, std::source_location loc = std::source_location::current());
+
 // Floor, the largest whole number not above v, kept as a float.
 float Int(double v);
 

@@ -1,5 +1,6 @@
 // The figure grid, polygons with lettered corners, and line geometry.
 #include <cmath>
+#include <functional>
 
 #include "tests/figure_fixture.h"
 
@@ -177,6 +178,63 @@ TEST_F(GridPolygons, VertexCountOutsideTheTableIsARuntimeError) {
       EXPECT_EQ(e.code, rt::kSubscriptOutOfRange);
     }
     EXPECT_TRUE(Ops("line").empty());
+  }
+}
+
+// A loop whose bound no count reaches would never end: it is an overflow error.
+TEST_F(GridPolygons, LoopsWithoutAReachableBoundAreRuntimeErrors) {
+  const float inf = INFINITY;
+  auto Bow = [&](float sweep, float step) {
+    u.AAVertex = u.IB8 = u.A21 = 100;
+    u.ZY0 = 300;
+    u.LEM = 1;
+    u.AAAX = sweep;
+    u.TANI = step;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> run;
+  } cases[] = {
+      {"grid columns",
+       [&] {
+         Grid(0, 0, inf, 2, 10, 0);
+         u.DrawGrid();
+       }},
+      {"grid rows",
+       [&] {
+         Grid(0, 0, 2, 3e9f, 10, 0);
+         u.DrawGrid();
+       }},
+      {"divisors",
+       [&] {
+         u.SIZE = -inf;
+         u.ListDivisorPairs();
+       }},
+      {"plane x range",
+       [&] {
+         u.TBSI = -1e30f;
+         u.JYOUK = 1e30f;
+         u.R1BAlt = u.RTASKAI2 = u.NO = 0;
+         u.DrawCoordinatePlane();
+       }},
+      {"bow sweep",
+       [&] {
+         Bow(inf, 5);
+         u.DrawDottedArcWithLabel();
+       }},
+      {"bow step",
+       [&] {
+         Bow(0, 1e-30f);
+         u.DrawDottedArcWithLabel();
+       }},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.run();
+      ADD_FAILURE() << c.what;
+    } catch (const rt::RuntimeError& e) {
+      EXPECT_EQ(e.code, rt::kOverflow) << c.what;
+    }
   }
 }
 
