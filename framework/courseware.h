@@ -178,8 +178,7 @@ class Courseware : public SharedState {
 
   // DrawGrid with its inputs; colour 15 draws nothing and only sets the origin
   // (TATE, t0001) and the cell NAKA for the points placed on it.
-  void SetUpGrid(float left, float top, float columns, float rows, float cell,
-                 float colour = 15);
+  void SetUpGrid(float left, float top, float columns, float rows, float cell, float colour = 15);
   // Points given in grid units, set in pixels on the grid last set up.
   struct FigurePoint {
     int point;
@@ -201,12 +200,11 @@ class Courseware : public SharedState {
   // A line between two points.
   void SegmentBetween(int p, int q, float colour);
   // A closed polyline through the points, painted in `paint` when one is given.
-  void OutlineOfPoints(std::initializer_list<int> points, float colour = 0,
-                       std::optional<float> paint = std::nullopt);
+  void OutlineOfPoints(std::initializer_list<int> points, float colour = 0, std::optional<float> paint = std::nullopt);
   // DrawPolygon through the points with pen `pen` and outline `colour`; its
   // letters as DrawPolygon sets them (`labels` empty: none).
-  void PolygonOfPoints(std::initializer_list<int> points, float pen, float colour,
-                       float labelDistance, float labelColour, const Text& labels);
+  void PolygonOfPoints(std::initializer_list<int> points, float pen, float colour, float labelDistance,
+                       float labelColour, const Text& labels);
   // `count` equal-length ticks in colour 3 across the side from p to q.
   void TickSide(int p, int q, float count, float halfLength = 16);
   // An angle mark: a sector of `radius` painted in `fill` and outlined in
@@ -228,8 +226,8 @@ class Courseware : public SharedState {
   // A dotted bow over the side first-second in `colour` (dots and label): the
   // side it bulges to (LEM), its bulge, the dot step in degrees, the label and
   // the label's extra y offset.
-  void DottedBow(int first, int second, float colour, float side, float bulge, float step,
-                 const Text& label = "", float raise = 0);
+  void DottedBow(int first, int second, float colour, float side, float bulge, float step, const Text& label = "",
+                 float raise = 0);
 
  protected:
   rt::Runtime& rt_;

@@ -28,13 +28,9 @@ void Courseware::TextAt(float x, float y, float colour, const Text& text) {
   B2 = DSM2;
 }
 
-void Courseware::TextBelow(float colour, const Text& text, float step) {
-  TextAt(B1, B2 + step, colour, text);
-}
+void Courseware::TextBelow(float colour, const Text& text, float step) { TextAt(B1, B2 + step, colour, text); }
 
-void Courseware::TextAfter(float colour, const Text& text, float gap) {
-  TextAt(YI1 + gap, B2, colour, text);
-}
+void Courseware::TextAfter(float colour, const Text& text, float gap) { TextAt(YI1 + gap, B2, colour, text); }
 
 void Courseware::TextAfterKeepingIndent(float colour, const Text& text) {
   Label(YI1, B2, colour, text);
@@ -50,9 +46,7 @@ void Courseware::KeepAnswerSlot(int slot) {
   GY3(slot) = DSM2;
 }
 
-void Courseware::WriteAnswer(int slot, const Text& answer) {
-  TextAt(GX3(slot), GY3(slot), kAnswerColour, answer);
-}
+void Courseware::WriteAnswer(int slot, const Text& answer) { TextAt(GX3(slot), GY3(slot), kAnswerColour, answer); }
 
 void Courseware::ClearScreen(float width, float height) {
   rt_.Line(0, 0, true, width, height, kBackground, 2, kBackground);
@@ -69,8 +63,7 @@ int Courseware::AskSubmenuItem(const Text& line, int itemCount) {
   return 0;
 }
 
-void Courseware::SetUpGrid(float left, float top, float columns, float rows, float cell,
-                           float colour) {
+void Courseware::SetUpGrid(float left, float top, float columns, float rows, float cell, float colour) {
   ITI = left;
   I = top;
   AAA = columns;
@@ -134,16 +127,15 @@ void Courseware::SegmentBetween(int p, int q, float colour) {
   rt_.Line(GY5(p), t0015(p), false, GY5(q), t0015(q), colour);
 }
 
-void Courseware::OutlineOfPoints(std::initializer_list<int> points, float colour,
-                                 std::optional<float> paint) {
+void Courseware::OutlineOfPoints(std::initializer_list<int> points, float colour, std::optional<float> paint) {
   std::vector<rt::ConnectPoint> path;
   for (int k : points) path.push_back({GY5(k), t0015(k), false});
   path.push_back(path.front());
   rt_.Connect(path, colour, paint);
 }
 
-void Courseware::PolygonOfPoints(std::initializer_list<int> points, float pen, float colour,
-                                 float labelDistance, float labelColour, const Text& labels) {
+void Courseware::PolygonOfPoints(std::initializer_list<int> points, float pen, float colour, float labelDistance,
+                                 float labelColour, const Text& labels) {
   int row = 0;
   for (int k : points) {
     ++row;
@@ -185,8 +177,8 @@ void Courseware::MarkAngle(int vertex, int first, int second, const AngleLook& l
   DrawAngleMark();
 }
 
-void Courseware::DottedBow(int first, int second, float colour, float side, float bulge,
-                           float step, const Text& label, float raise) {
+void Courseware::DottedBow(int first, int second, float colour, float side, float bulge, float step, const Text& label,
+                           float raise) {
   AAVertex = GY5(first);
   IB8 = t0015(first);
   ZY0 = GY5(second);
