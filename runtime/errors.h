@@ -23,7 +23,6 @@ enum ErrorCode : int {
   kIllegalCall = 5,
   kOverflow = 6,
   kSubscriptOutOfRange = 9,
-  kDivisionByZero = 11,
 };
 
 [[noreturn]] void Raise(int code, std::source_location loc = std::source_location::current());
