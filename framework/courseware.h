@@ -235,6 +235,9 @@ class Courseware : public SharedState {
  private:
   // The key wait of PressAnyKey and ShowKeyBanner: polls until a key arrives.
   void WaitForKey();
+  // A banner box in the bottom strip with KKAI in it, a key wait, then the strip
+  // erased; the text colour and pen width are kept.
+  void BannerWait(float left, float right, float textX, float eraseRight, float eraseBottom);
   // Where ReadNumberKeys echoes the next key.
   float echoX_ = 0, echoY_ = 0;
 

@@ -51,19 +51,7 @@ void Courseware::ClearBottomLine() { EraseBox(0, 657, 992, 720); }
 
 void Courseware::ShowKeyBanner() {
   rt_.TraceCall("ShowKeyBanner");
-  const float colour = YMOTO;
-  {
-    PenKeeper pen(rt_);
-    rt_.SetDrawWidth(3);
-    rt_.Line(16, 657, false, 496, 693, 13, 2, 4);
-    YMOTO = 9;
-    DSM1 = 48;
-    DSM2 = 666;
-    DrawPlainText();
-    WaitForKey();
-    EraseBox(0, 657, 992, 720);
-  }
-  YMOTO = colour;
+  BannerWait(16, 496, 48, 992, 720);
 }
 
 void Courseware::AskNextStep() {
@@ -155,18 +143,22 @@ void Courseware::WaitForKey() {
 
 void Courseware::PressAnyKey() {
   rt_.TraceCall("PressAnyKey");
+  KKAI = "何かキーを押して下さい。";
+  BannerWait(96, 400, 128, 400, 693);
+}
+
+void Courseware::BannerWait(float left, float right, float textX, float eraseRight, float eraseBottom) {
   const float colour = YMOTO;
   {
     PenKeeper pen(rt_);
     rt_.SetDrawWidth(3);
-    rt_.Line(96, 657, false, 400, 693, 13, 2, 4);
+    rt_.Line(left, 657, false, right, 693, 13, 2, 4);
     YMOTO = 9;
-    DSM1 = 128;
+    DSM1 = textX;
     DSM2 = 666;
-    KKAI = "何かキーを押して下さい。";
     DrawPlainText();
     WaitForKey();
-    EraseBox(0, 657, 400, 693);
+    EraseBox(0, 657, eraseRight, eraseBottom);
   }
   YMOTO = colour;
 }
