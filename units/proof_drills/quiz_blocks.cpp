@@ -2,7 +2,7 @@
 // marks of each hypothesis and the marks the congruence condition adds; and
 // the five kinds of mark every quiz and drill block draws.
 
-#include "units/congruence/proof_drills/proof_drills.h"
+#include "units/proof_drills/proof_drills.h"
 
 namespace cw {
 
