@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build/window-check}
+# The programs to start: the normal build, or another (the sanitizer build).
+bin=${2:-build/bin}
 mkdir -p "$out"
 n=97
 while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
@@ -12,7 +14,7 @@ Xvfb "$DISPLAY" -screen 0 1920x1080x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-build/bin/varnet &
+"$bin/varnet" &
 app=$!
 win=""
 for _ in $(seq 100); do
