@@ -70,10 +70,18 @@ class Courseware : public SharedState {
   void StripMarkup();
 
   // ---- Main menu layout common to every unit ----
-  // Draws the panel, the heading "＜title　メニュー＞" and the captions (the last
-  // one ends the program), reads the number and returns the item to run, or 0
-  // when the menu is to be shown again. Ends the program on the last item.
-  int ChooseMainMenuItem(const std::vector<Text>& captions);
+  // What the menu does with a number that passes the range test but whose
+  // dispatch number (the whole number the typed text begins with) names no item
+  // of the table: Varnet shows itself again; the other units run item 1.
+  enum class OutsideItem { ShowMenuAgain, RunFirstItem };
+  // Draws the panel, the heading "＜title　メニュー＞" (the title in upright
+  // letters: a name is not a formula) and the captions (the last one ends the
+  // program), reads the number and returns the item to run, or 0 when the menu
+  // is to be shown again. Ends the program on the last item.
+  int ChooseMainMenuItem(const std::vector<Text>& captions, OutsideItem outside = OutsideItem::ShowMenuAgain);
+  // A section's goal screen on a cleared screen: "<めあて>" in colour 3 at
+  // (44, 240) and the goals in colour 0, each 65 pixels below the one before.
+  void DrawGoalScreen(std::initializer_list<Text> goals);
   // ---- Compact text ----
   void DrawCompactText();
   void MeasureCompactText();
@@ -233,6 +241,8 @@ class Courseware : public SharedState {
   rt::Runtime& rt_;
 
  private:
+  // While set, DrawText draws a, x, c and l as plain letters (the menu heading).
+  bool uprightLetters_ = false;
   // The key wait of PressAnyKey and ShowKeyBanner: polls until a key arrives.
   void WaitForKey();
   // A banner box in the bottom strip with KKAI in it, a key wait, then the strip

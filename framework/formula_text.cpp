@@ -150,7 +150,7 @@ void Courseware::DrawFormulaChars() {
       glyph(c, x, y, 3, 2);
       X1 = 0;
       advance = 24;
-    } else if (IsItalicVariable(c)) {
+    } else if (!uprightLetters_ && IsItalicVariable(c)) {
       rt_.SetFontName("Times New Roman");
       rt_.SetFontSize(8);
       rt_.SetFontItalic(true);
@@ -162,7 +162,7 @@ void Courseware::DrawFormulaChars() {
       rt_.SetFontSize(16);
       rt_.SetFontItalic(false);
       advance = small ? 32 : 27;
-    } else if (c == "l") {
+    } else if (!uprightLetters_ && c == "l") {
       rt_.SetFontName("MT Extra");
       rt_.SetFontBold(true);
       if (small) {

@@ -97,7 +97,7 @@ float Courseware::RandomWhole(float n, float m) {
 
 void Courseware::EraseBox(float x1, float y1, float x2, float y2) { rt_.Line(x1, y1, false, x2, y2, 15, 2, 15); }
 
-int Courseware::ChooseMainMenuItem(const std::vector<Text>& captions) {
+int Courseware::ChooseMainMenuItem(const std::vector<Text>& captions, OutsideItem outside) {
   const float last = static_cast<float>(captions.size());
   ClearWorkArea();
   rt_.Line(0, 0, true, 1760, 1800, 15, 2, 15);
@@ -106,7 +106,9 @@ int Courseware::ChooseMainMenuItem(const std::vector<Text>& captions) {
   DSM1 = 264;
   DSM2 = 30;
   KKAI = Text("＜") + II1 + Text("　メニュー＞");
+  uprightLetters_ = true;
   DrawText();
+  uprightLetters_ = false;
   for (size_t k = 0; k < captions.size(); ++k) {
     YMOTO = k % 2 == 0 ? 13 : 15;
     DSM1 = 44;
@@ -120,12 +122,22 @@ int Courseware::ChooseMainMenuItem(const std::vector<Text>& captions) {
   // Written so that a typed 0/0 (not a number) counts as out of range too.
   if (!(AINP >= 1 && AINP <= last)) return 0;
   rt_.Line(0, 0, true, 1760, 1800, 15, 2, 15);
-  // The item is the number the typed text begins with; one outside the table
-  // (8/2 passes the range test as 4) shows the menu again.
+  // The item is the number the typed text begins with (8/2 passes the range
+  // test as 4 but names item 8). A huge or non-finite number never reaches an
+  // integer: it names no item.
+  const int first = outside == OutsideItem::RunFirstItem ? 1 : 0;
   float item = rt::Val(DS2);
-  if (!(item > -1e6f && item < 1e6f)) return 0;
+  if (!(item > -1e6f && item < 1e6f)) return first;
   int k = rt::WholeNumber(item);
-  return k >= 1 && k < static_cast<int>(last) ? k : 0;
+  return k >= 1 && k < static_cast<int>(last) ? k : first;
+}
+
+void Courseware::DrawGoalScreen(std::initializer_list<Text> goals) {
+  ClearScreen();
+  B1 = 44;
+  B2 = 240;
+  TextAt(B1, B2, 3, "<めあて>");
+  for (const Text& goal : goals) TextBelow(0, goal, 65);
 }
 
 }  // namespace cw

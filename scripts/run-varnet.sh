@@ -1,8 +1,3 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts Varnet in a window.
-set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target varnet
-exec build/bin/varnet
+# Builds and starts Varnet in a window.
+exec "$(dirname "$0")/run.sh" varnet

@@ -23,7 +23,7 @@ using Steps = std::vector<std::vector<std::string>>;
 
 // Enters section 4 from the main menu, then types `keys`.
 struct SectionRun : cwtest::VarnetRun {
-  explicit SectionRun(const std::string& keys) : VarnetRun("4\\n" + keys) { Start(); }
+  explicit SectionRun(const std::string& keys) : cwtest::VarnetRun("4\\n" + keys) { Start(); }
   const rt::Recorder& Rec() const { return recorder; }
 };
 

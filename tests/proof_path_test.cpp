@@ -24,7 +24,7 @@ using Steps = std::vector<std::vector<std::string>>;
 // Enters section 4 from the main menu, chooses `item` and presses `pauses` keys.
 struct LessonRun : cwtest::VarnetRun {
   LessonRun(int item, int pauses)
-      : VarnetRun("4\\n" + std::to_string(item) + "\\n" +
+      : cwtest::VarnetRun("4\\n" + std::to_string(item) + "\\n" +
                   std::string(static_cast<size_t>(pauses), 'x')) {
     Start();
     lesson = SubmenuSpan(recorder, 1);

@@ -13,5 +13,9 @@ grep -q '"name":"AskMenuNumber"' "$out/l.jsonl" || { echo "no wait record"; exit
 tail -n1 "$out/l.jsonl" | grep -q '"op":"end","why":"quit"' || { echo "bad end"; tail -n1 "$out/l.jsonl"; exit 1; }
 "$tool" varnet --keys '1' --log "$out/k.jsonl"
 tail -n1 "$out/k.jsonl" | grep -q '"why":"keys"' || { echo "bad end for keys"; exit 1; }
+for pair in varnet:7 halvek:5 dostrin:8 sormin:6; do
+  "$tool" "${pair%%:*}" --keys "9\\n${pair##*:}\\n" --log "$out/u.jsonl"
+  tail -n1 "$out/u.jsonl" | grep -q '"why":"quit"' || { echo "${pair%%:*} did not end on ${pair##*:}"; exit 1; }
+done
 python3 -c "import json,sys; [json.loads(l) for l in open(sys.argv[1])]" "$out/l.jsonl"
 echo "replay tool: ok"

@@ -24,28 +24,18 @@ Headless::Headless(const std::string& keys, const Options& options) {
   }
 }
 
-VarnetRun::VarnetRun(const std::string& keys, const Options& options)
-    : Headless(keys, options), unit(std::make_unique<cw::Varnet>(*runtime)) {}
-
-int VarnetRun::Start() {
-  status = unit->ProgramStart("Varnet");
-  return status;
-}
-
-std::ptrdiff_t VarnetRun::StartMeasuringStack() {
+std::ptrdiff_t MeasureStackSpread(rt::HeadlessBackend& backend, const std::function<void()>& run) {
   const char* deepest = nullptr;
   const char* shallowest = nullptr;
-  backend->onPoll = [&] {
+  backend.onPoll = [&] {
     char here;
     if (!deepest || &here < deepest) deepest = &here;
     if (!shallowest || &here > shallowest) shallowest = &here;
   };
-  Start();
-  backend->onPoll = nullptr;
+  run();
+  backend.onPoll = nullptr;
   return shallowest - deepest;
 }
-
-void VarnetRun::StartUpOnly() { unit->StartUp("Varnet"); }
 
 std::vector<rt::RecordedOp> OpsOf(const rt::Recorder& r, const std::string& op, size_t from) {
   std::vector<rt::RecordedOp> out;

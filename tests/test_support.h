@@ -11,6 +11,9 @@
 #include "runtime/recorder.h"
 #include "runtime/runtime.h"
 #include "units/congruence/varnet.h"
+#include "units/parallel_lines/sormin.h"
+#include "units/polygon_angles/dostrin.h"
+#include "units/proof_method/halvek.h"
 
 namespace cwtest {
 
@@ -21,6 +24,10 @@ struct Options {
   std::function<double()> randomSource;
 };
 
+// Runs `run` and returns how far apart the stack stood at the deepest and the
+// shallowest key poll, in bytes.
+std::ptrdiff_t MeasureStackSpread(rt::HeadlessBackend& backend, const std::function<void()>& run);
+
 // A headless runtime with a recorder.
 struct Headless {
   explicit Headless(const std::string& keys = "", const Options& options = {});
@@ -29,19 +36,33 @@ struct Headless {
   rt::Recorder recorder;
 };
 
-// Varnet on the headless backend: `Start()` runs the program on the keys until
+// A unit's title, as its program starts it.
+inline const char* TitleOf(const cw::Varnet*) { return "Varnet"; }
+inline const char* TitleOf(const cw::Halvek*) { return "Halvek"; }
+inline const char* TitleOf(const cw::Dostrin*) { return "Dostrin"; }
+inline const char* TitleOf(const cw::Sormin*) { return "Sormin"; }
+
+// A unit on the headless backend: `Start()` runs the program on the keys until
 // they run out (or it ends); `StartUpOnly()` sets up the shared state as the
 // program does, for calling routines directly.
-struct VarnetRun : Headless {
-  explicit VarnetRun(const std::string& keys = "", const Options& options = {});
-  int Start();
+template <class Unit>
+struct UnitRun : Headless {
+  explicit UnitRun(const std::string& keys = "", const Options& options = {})
+      : Headless(keys, options), unit(std::make_unique<Unit>(*runtime)) {}
+  int Start() { return status = unit->ProgramStart(TitleOf(unit.get())); }
   // Start(), and how far apart the stack stood at the deepest and the
   // shallowest key poll of the run, in bytes.
-  std::ptrdiff_t StartMeasuringStack();
-  void StartUpOnly();
-  std::unique_ptr<cw::Varnet> unit;
+  std::ptrdiff_t StartMeasuringStack() {
+    return MeasureStackSpread(*backend, [this] { Start(); });
+  }
+  void StartUpOnly() { unit->StartUp(TitleOf(unit.get())); }
+  std::unique_ptr<Unit> unit;
   int status = -1;
 };
+using VarnetRun = UnitRun<cw::Varnet>;
+using HalvekRun = UnitRun<cw::Halvek>;
+using DostrinRun = UnitRun<cw::Dostrin>;
+using SorminRun = UnitRun<cw::Sormin>;
 
 // The recorded ops of one kind, from index `from` on.
 std::vector<rt::RecordedOp> OpsOf(const rt::Recorder& r, const std::string& op, size_t from = 0);

@@ -5,14 +5,6 @@ namespace cw {
 
 Varnet::Varnet(rt::Runtime& runtime) : ProofDrills(runtime) { InstallDrillProblemBlocks(); }
 
-void Varnet::DrawGoalScreen(std::initializer_list<Text> goals) {
-  ClearScreen();
-  B1 = 44;
-  B2 = 240;
-  TextAt(B1, B2, 3, "<めあて>");
-  for (const Text& goal : goals) TextBelow(0, goal, 65);
-}
-
 void Varnet::CongruenceMainMenu() {
   static const std::vector<Text> kCaptions = {
       "1　合同な図形の性質", "2　三角形の合同条件", "3　練習問題", "4　仮定と結論、証明",

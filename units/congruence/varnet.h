@@ -2,7 +2,7 @@
 // Varnet: congruent figures, the congruence conditions of triangles and proofs.
 #include <initializer_list>
 
-#include "units/congruence/proof_drills/proof_drills.h"
+#include "units/proof_drills/proof_drills.h"
 
 namespace cw {
 
@@ -13,8 +13,6 @@ class Varnet : public ProofDrills {
   // ---- Main menu ----
   void MainMenu() override { CongruenceMainMenu(); }
   void CongruenceMainMenu();
-  // A section's goal screen: "<めあて>" and its goals one under the other.
-  void DrawGoalScreen(std::initializer_list<Text> goals);
 
   // ---- Section 1: properties of congruent figures ----
   void DrawCongruentFiguresGoal();

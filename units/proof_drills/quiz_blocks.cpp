@@ -3,7 +3,7 @@
 // the five kinds of mark every quiz and drill block draws.
 #include <cmath>
 
-#include "units/congruence/proof_drills/proof_drills.h"
+#include "units/proof_drills/proof_drills.h"
 
 namespace cw {
 

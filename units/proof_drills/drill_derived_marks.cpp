@@ -2,7 +2,7 @@
 // problem share (a common side, the vertical angles at E, the common angle A).
 // Blocks 9 to 12 paint over the figure and so run the unit's own problem block
 // of their number again, to bring its texts and marks back on top.
-#include "units/congruence/proof_drills/proof_drills.h"
+#include "units/proof_drills/proof_drills.h"
 
 namespace cw {
 

@@ -1,6 +1,6 @@
 // The three figures of the proof quiz and drill, and the problem number drawn
 // for each round.
-#include "units/congruence/proof_drills/proof_drills.h"
+#include "units/proof_drills/proof_drills.h"
 
 namespace cw {
 

@@ -9,7 +9,7 @@
 #include <span>
 
 #include "framework/courseware.h"
-#include "units/congruence/proof_drills/proof_marks.h"
+#include "units/proof_drills/proof_marks.h"
 
 namespace cw {
 

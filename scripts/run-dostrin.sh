@@ -1,0 +1,3 @@
+#!/usr/bin/env bash
+# Builds and starts Dostrin in a window.
+exec "$(dirname "$0")/run.sh" dostrin

@@ -1,0 +1,3 @@
+#!/usr/bin/env bash
+# Builds and starts Halvek in a window.
+exec "$(dirname "$0")/run.sh" halvek

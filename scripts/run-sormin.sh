@@ -1,0 +1,3 @@
+#!/usr/bin/env bash
+# Builds and starts Sormin in a window.
+exec "$(dirname "$0")/run.sh" sormin

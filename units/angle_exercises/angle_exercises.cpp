@@ -1,0 +1,1 @@
+#include "units/angle_exercises/angle_exercises.h"

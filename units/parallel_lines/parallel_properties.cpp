@@ -1,0 +1,8 @@
+// Not built yet: the main menu is shown again.
+#include "units/parallel_lines/sormin.h"
+
+namespace cw {
+
+void Sormin::EnterParallelPropertiesSection() {}
+
+}  // namespace cw

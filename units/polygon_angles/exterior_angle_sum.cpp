@@ -1,0 +1,8 @@
+// Not built yet: the main menu is shown again.
+#include "units/polygon_angles/dostrin.h"
+
+namespace cw {
+
+void Dostrin::EnterExteriorAngleSumSection() {}
+
+}  // namespace cw

@@ -1,0 +1,8 @@
+// Not built yet: the main menu is shown again.
+#include "units/proof_method/halvek.h"
+
+namespace cw {
+
+void Halvek::EnterPracticeP122Section() {}
+
+}  // namespace cw
