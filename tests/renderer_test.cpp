@@ -1,7 +1,7 @@
 // The renderer's bookkeeping: the changed area it reports to the window.
-#include <gtest/gtest.h>
-
 #include "runtime/renderer.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
