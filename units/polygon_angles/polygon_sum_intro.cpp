@@ -53,14 +53,12 @@ struct CutLesson {
 };
 constexpr CutLesson kDiagonalsLesson{
     Cut::DiagonalsFromVertex, {"180°*2", "180°*3", "180°*4", "180°*5", "180°*6"}, "180°*(三角形の数)"};
-constexpr CutLesson kInteriorPointLesson{
-    Cut::ToCentre,
-    {"180°*4-360°", "180°*5-360°", "180°*6-360°", "180°*7-360°", "180°*8-360°"},
-    "180°*(三角形の数)-360°"};
-constexpr CutLesson kSidePointLesson{
-    Cut::ToSideMidpoint,
-    {"180°*3-180°", "180°*4-180°", "180°*5-180°", "180°*6-180°", "180°*7-180°"},
-    "180°*(三角形の数)-180°"};
+constexpr CutLesson kInteriorPointLesson{Cut::ToCentre,
+                                         {"180°*4-360°", "180°*5-360°", "180°*6-360°", "180°*7-360°", "180°*8-360°"},
+                                         "180°*(三角形の数)-360°"};
+constexpr CutLesson kSidePointLesson{Cut::ToSideMidpoint,
+                                     {"180°*3-180°", "180°*4-180°", "180°*5-180°", "180°*6-180°", "180°*7-180°"},
+                                     "180°*(三角形の数)-180°"};
 
 // Items 5 and 6: one line in each polygon (point numbers), a formula per
 // polygon and the closing text.
@@ -69,14 +67,12 @@ struct SplitLesson {
   std::array<const char*, 5> formulas;
   const char* closing;
 };
-constexpr SplitLesson kAddOneTriangleLesson{
-    {{{1, 3}, {6, 8}, {12, 14}, {21, 23}, {31, 33}}},
-    {"180°+180°", "360°+180°", "540°+180°", "720°+180°", "900°+180°"},
-    "180°ずつ増える"};
-constexpr SplitLesson kKnownPolygonsLesson{
-    {{{1, 3}, {6, 8}, {12, 15}, {21, 24}, {31, 35}}},
-    {"180°+180°", "360°+180°", "360°+360°", "540°+360°", "540°+540°"},
-    "わかった多角形に分ける"};
+constexpr SplitLesson kAddOneTriangleLesson{{{{1, 3}, {6, 8}, {12, 14}, {21, 23}, {31, 33}}},
+                                            {"180°+180°", "360°+180°", "540°+180°", "720°+180°", "900°+180°"},
+                                            "180°ずつ増える"};
+constexpr SplitLesson kKnownPolygonsLesson{{{{1, 3}, {6, 8}, {12, 15}, {21, 24}, {31, 35}}},
+                                           {"180°+180°", "360°+180°", "360°+360°", "540°+360°", "540°+540°"},
+                                           "わかった多角形に分ける"};
 
 // Every item starts on a cleared screen with the whole figure.
 void OpenFigureScreen(Dostrin& d) {
@@ -167,14 +163,28 @@ void Dostrin::RunPolygonSumIntroSection() {
     const int item = AskSubmenuItem("①導入Q　②頂点　③内部　④辺上　⑤+180°　⑥分割　⑦終了", 7);
     AINP = 10;
     switch (item) {
-      case 0: break;  // out of range: the line again
-      case 1: ShowPolygonAngleSums(); break;
-      case 2: ExplainDiagonalsFromVertex(); break;
-      case 3: ExplainSegmentsFromInteriorPoint(); break;
-      case 4: ExplainSegmentsFromSidePoint(); break;
-      case 5: ExplainAddingOneTriangle(); break;
-      case 6: ExplainSplittingIntoKnownPolygons(); break;
-      default: return;
+      case 0:
+        break;  // out of range: the line again
+      case 1:
+        ShowPolygonAngleSums();
+        break;
+      case 2:
+        ExplainDiagonalsFromVertex();
+        break;
+      case 3:
+        ExplainSegmentsFromInteriorPoint();
+        break;
+      case 4:
+        ExplainSegmentsFromSidePoint();
+        break;
+      case 5:
+        ExplainAddingOneTriangle();
+        break;
+      case 6:
+        ExplainSplittingIntoKnownPolygons();
+        break;
+      default:
+        return;
     }
   }
 }
