@@ -206,6 +206,8 @@ class Courseware : public SharedState {
   // is the number cell's right edge and B2 = 30; GX2 is the caller's.
   void AnswerScreenFrame(const AnswerFrameLook& look, const Text& title, const Text& number, float titleX,
                          float margin, FramePen pen);
+  // One cell of that top line at (x, 30), alone; DSM1 is left at its right edge.
+  void FrameCellAt(float x, const FrameCell& look, const Text& text);
 
   // Shows a section's sub-menu line, reads the item number into A and clears the
   // bottom strip. Returns the item, or 0 when A is not a number from 1 to
@@ -237,6 +239,8 @@ class Courseware : public SharedState {
   void SegmentBetween(int p, int q, float colour);
   // A closed polyline through the points, painted in `paint` when one is given.
   void OutlineOfPoints(std::initializer_list<int> points, float colour = 0, std::optional<float> paint = std::nullopt);
+  // An open polyline through the points, not painted.
+  void PathOfPoints(std::initializer_list<int> points, float colour = 0);
   // DrawPolygon through the points with pen `pen` and outline `colour`; its
   // letters as DrawPolygon sets them (`labels` empty: none).
   void PolygonOfPoints(std::initializer_list<int> points, float pen, float colour, float labelDistance,
@@ -351,8 +355,6 @@ class Courseware : public SharedState {
   void DrawCellText(bool compact, float x, float top);
   // The text form of a number without blanks.
   Text NumberText(float v);
-  // One cell of the answer-screen frame at (x, 30); DSM1 is left at its right edge.
-  void FrameCellAt(float x, const FrameCell& look, const Text& text);
   // One corner label of DrawPolygon at vertex i.
   void LabelVertex(int i, const Text& label);
   float polygonLabelDistance_ = 0;
