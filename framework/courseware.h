@@ -179,6 +179,34 @@ class Courseware : public SharedState {
   // Clears the screen from the top-left corner: a filled box in colour 15.
   void ClearScreen(float width = 1760, float height = 1800);
 
+  // ---- Answer screens ----
+  // One cell of an answer screen's top line: its size and its border, fill and
+  // text colours.
+  struct FrameCell {
+    float width = 170;
+    float height = 48;
+    float border = 4;
+    float fill = 3;
+    float text = 13;
+  };
+  // The title cell and the number cell 30 pixels to its right.
+  struct AnswerFrameLook {
+    FrameCell title;
+    FrameCell number;
+  };
+  // The "練習問題" screens' looks: dark cells (border 4, fill 3, text 13) and
+  // light ones (border 3, fill 13, text 0), 170 and 44 wide, 48 high.
+  static constexpr AnswerFrameLook kDarkPracticeFrame{{170, 48, 4, 3, 13}, {44, 48, 4, 3, 13}};
+  static constexpr AnswerFrameLook kLightPracticeFrame{{170, 48, 3, 13, 0}, {44, 48, 3, 13, 0}};
+  // Whether the frame sets the pen width to 5 before its cells (their borders
+  // drawn at 5), after them, or leaves the width the screen before left.
+  enum class FramePen { Unchanged, FiveBeforeCells, FiveAfterCells };
+  // Clears the whole screen, sets B1 = margin and B2 = 30, and draws the title
+  // cell at (titleX, 30) and the number cell 30 pixels after it. Afterwards YI1
+  // is the number cell's right edge and B2 = 30; GX2 is the caller's.
+  void AnswerScreenFrame(const AnswerFrameLook& look, const Text& title, const Text& number, float titleX,
+                         float margin, FramePen pen);
+
   // Shows a section's sub-menu line, reads the item number into A and clears the
   // bottom strip. Returns the item, or 0 when A is not a number from 1 to
   // `itemCount` (a typed 0/0, which is no number at all, counts as out of range).
@@ -237,6 +265,65 @@ class Courseware : public SharedState {
   void DottedBow(int first, int second, float colour, float side, float bulge, float step, const Text& label = "",
                  float raise = 0);
 
+  // Ticks across the side from p to q: `count` of them, `halfLength` to each
+  // side, in `colour`; spacing and shift are set on every call.
+  struct TickLook {
+    float count = 1;
+    float halfLength = 16;
+    float colour = 3;
+  };
+  void TickSide(int p, int q, const TickLook& look);
+  // Parallel arrowheads on the segment from p to q, pointing towards q: their
+  // base divides the segment in ratioFirst : ratioSecond from p.
+  struct ArrowLook {
+    float ratioFirst = 1, ratioSecond = 1;
+    float count = 1;
+    float size = 24;
+    float colour = 3;
+  };
+  void ParallelArrows(int p, int q, const ArrowLook& look);
+  // A right-angle square of side `side` at `vertex` between its rays to first
+  // and second.
+  void RightAngleMark(int vertex, int first, int second, float side, float colour);
+  // A text on the bisector of the angle at `vertex` swept from the ray to
+  // `first` round to the ray to `second`, `distance` out, moved by (dx, dy);
+  // no mark is drawn.
+  struct LabelLook {
+    float colour = 3;
+    float distance = 50;
+    float dx = 0, dy = 0;
+  };
+  void AngleLabel(int vertex, int first, int second, const Text& text, const LabelLook& look);
+  // Point `point` at `distance` along the bisector of that angle.
+  void SetPointOnBisector(int point, int vertex, int first, int second, float distance);
+  // A filled disc on the bisector of that angle; its centre is left in
+  // (DSM1, DSM2).
+  struct DotLook {
+    float distance = 30;
+    float radius = 8;
+    float colour = 3;
+  };
+  void BisectorDot(int vertex, int first, int second, const DotLook& look);
+
+  // Fill-in cells: a cell in a line of text, to be drawn again later at the
+  // same place with its answer. Cell k keeps its x in T(k) and its text line
+  // in F(k); the box runs from a little above the line to below it.
+  struct CellLook {
+    float width = 108;
+    float height = 50;
+    float border = 3;
+    float fill = 13;
+    float text = 5;
+  };
+  // Cell k `gap` pixels after the previous text on the current line (YI1, B2);
+  // afterwards YI1 is its right edge, so the text can go on after it.
+  void FillInCell(int k, const CellLook& look, const Text& placeholder = "", float gap = 0);
+  // Cell k at the start of a new line at (x, y); B2 becomes y.
+  void FillInCellAt(int k, float x, float y, const CellLook& look, const Text& placeholder = "");
+  // Cell k drawn again at T(k), F(k) holding `answer`; the text layout (YI1,
+  // B2) is left alone.
+  void FillInAnswer(int k, const CellLook& look, const Text& answer);
+
  protected:
   rt::Runtime& rt_;
 
@@ -264,6 +351,8 @@ class Courseware : public SharedState {
   void DrawCellText(bool compact, float x, float top);
   // The text form of a number without blanks.
   Text NumberText(float v);
+  // One cell of the answer-screen frame at (x, 30); DSM1 is left at its right edge.
+  void FrameCellAt(float x, const FrameCell& look, const Text& text);
   // One corner label of DrawPolygon at vertex i.
   void LabelVertex(int i, const Text& label);
   float polygonLabelDistance_ = 0;
