@@ -99,6 +99,18 @@ const std::vector<SoakRow> kSoakRows = {
                    "①ドリル(合同条件,性質)　②作図　③道すじ,問３　④終了"},
      .screens = {"Q　仮定と結論、合同条件をいいなさい。", "Q　結論を導くための合同な三角形と合同条件、",
                  " ∠XOYの二等分線OPの作図", "問3をやろう。", "教科書P115 問2　をしなさい。"}},
+    {.unit = "dostrin",
+     .endItem = 8,
+     .submenuItems = 10,
+     .seed = 20261214,
+     .keys = 20000,
+     .waits = {"AskMenuNumber", "AskSubmenuNumber", "PressAnyKey"},
+     // Section 1 and the last screen of each of its lessons.
+     .itemLines =
+         {"①小学校　②位置関係　③内角の和　④内角・外角　⑤外角の性質　⑥まとめ　⑦問２　⑧鋭角・鈍角　⑨問３　⑩終了"},
+     .screens = {"(イ)3つの角を切って集めた", "  AB∥DE", "…ひいた直線DE", "教科書P102 問1　をしなさい。",
+                 "三角形の1つの外角は、そのとなりにない2つの内角の和に等しい。", "教科書P103 問2　をしなさい。",
+                 "∠z=110%-60%=", "教科書P103 問3　をしなさい。", "直角三角形"}},
 };
 
 WalkReport Walk(const SoakRow& row) {
