@@ -16,13 +16,53 @@ class Halvek : public ProofDrills {
   void ProofMethodEmptyMenuItem() {}
 
   // ---- Section 1: how to proceed with a proof ----
+  // Main-menu item 1: the goal screen, then the sub-menu loop until its last item.
   void EnterProofMethodSection();
+  void DrawProofMethodGoal();
+  void RunProofMethodSection();
+  // Item 1: the quiz of hypothesis, conclusion and condition on the quiz figures.
+  void RunProofMethodQuiz();
+  // Item 3: which triangles and which condition lead to a conclusion.
+  void RunTriangleFocusDrill();
+  // The drill's problem blocks: XText(1) to XText(4) (givens, conclusion,
+  // congruent triangles, condition), then the problem's marks on its figure.
+  void SetFocusDrillProblem(int problem);
+  void SetFocusDrillProblem1();
+  void SetFocusDrillProblem2();
+  void SetFocusDrillProblem3();
+  void SetFocusDrillProblem4();
+  void SetFocusDrillProblem5();
+  void SetFocusDrillProblem6();
+  void SetFocusDrillProblem7();
+  void SetFocusDrillProblem8();
+  void SetFocusDrillProblem9();
+  void SetFocusDrillProblem10();
+  void SetFocusDrillProblem11();
+  void SetFocusDrillProblem12();
+  void InstallFocusDrillBlocks();
 
   // ---- Section 2: P120 review answers ----
   // The answer screens' cells: the title light (border 3, fill 13, text 0), the
   // number dark (border 4, fill 3, text 13).
   static constexpr AnswerFrameLook kAnswerLook{{360, 46, 3, 13, 0}, {44, 44, 4, 3, 13}};
   void EnterReviewP120Section();
+  // The sub-menu loop; item 8 returns to the main menu.
+  void RunReviewP120Section();
+  void ShowReviewP120Answer1();
+  void ShowReviewP120Answer2();
+  void ShowReviewP120Answer3();
+  void ShowReviewP120Answer4();
+  void ShowReviewP120Answer5();
+  void ShowReviewP120Answer6();
+  void ShowReviewP120Answer7();
+  // The frame with the section's title and GX2 = itemColumn.
+  void OpenReviewAnswer(const Text& number, float itemColumn, float margin, FramePen pen);
+  // A text in the item column GX2, `step` pixels below the current line.
+  void ItemLine(float colour, const Text& text, float step);
+  // Answer 3 (2): two triangles crossing at point 5, with their angle marks.
+  void DrawCrossingTrianglesFigure();
+  // Answer 6: the quadrilateral ABCD's diagonals and letters.
+  void DrawQuadrilateralDiagonalsFigure();
 
   // ---- Section 3: P122 practice answers ----
   void EnterPracticeP122Section();
