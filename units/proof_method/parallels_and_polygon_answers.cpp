@@ -38,7 +38,7 @@ void Halvek::ShowP122Answers2And3() {
   B1 = GX2 + 81;
   B2 = 30;
   rt_.SetDrawWidth(5);
-  FrameCellAt(GX2, kAnswerLook.number, "3");
+  TableCell(GX2, B2, kAnswerLook.number, "3");
   YI1 = DSM1;
   B2 = 30;
   PressAnyKey();
