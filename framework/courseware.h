@@ -237,6 +237,65 @@ class Courseware : public SharedState {
   void DottedBow(int first, int second, float colour, float side, float bulge, float step, const Text& label = "",
                  float raise = 0);
 
+  // Ticks across the side from p to q: `count` of them, `halfLength` to each
+  // side, in `colour`; spacing and shift are set on every call.
+  struct TickLook {
+    float count = 1;
+    float halfLength = 16;
+    float colour = 3;
+  };
+  void TickSide(int p, int q, const TickLook& look);
+  // Parallel arrowheads on the segment from p to q, pointing towards q: their
+  // base divides the segment in ratioFirst : ratioSecond from p.
+  struct ArrowLook {
+    float ratioFirst = 1, ratioSecond = 1;
+    float count = 1;
+    float size = 24;
+    float colour = 3;
+  };
+  void ParallelArrows(int p, int q, const ArrowLook& look);
+  // A right-angle square of side `side` at `vertex` between its rays to first
+  // and second.
+  void RightAngleMark(int vertex, int first, int second, float side, float colour);
+  // A text on the bisector of the angle at `vertex` swept from the ray to
+  // `first` round to the ray to `second`, `distance` out, moved by (dx, dy);
+  // no mark is drawn.
+  struct LabelLook {
+    float colour = 3;
+    float distance = 50;
+    float dx = 0, dy = 0;
+  };
+  void AngleLabel(int vertex, int first, int second, const Text& text, const LabelLook& look);
+  // Point `point` at `distance` along the bisector of that angle.
+  void SetPointOnBisector(int point, int vertex, int first, int second, float distance);
+  // A filled disc on the bisector of that angle; its centre is left in
+  // (DSM1, DSM2).
+  struct DotLook {
+    float distance = 30;
+    float radius = 8;
+    float colour = 3;
+  };
+  void BisectorDot(int vertex, int first, int second, const DotLook& look);
+
+  // Fill-in cells: a cell in a line of text, to be drawn again later at the
+  // same place with its answer. Cell k keeps its x in T(k) and its text line
+  // in F(k); the box runs from a little above the line to below it.
+  struct CellLook {
+    float width = 108;
+    float height = 50;
+    float border = 3;
+    float fill = 13;
+    float text = 5;
+  };
+  // Cell k `gap` pixels after the previous text on the current line (YI1, B2);
+  // afterwards YI1 is its right edge, so the text can go on after it.
+  void FillInCell(int k, const CellLook& look, const Text& placeholder = "", float gap = 0);
+  // Cell k at the start of a new line at (x, y); B2 becomes y.
+  void FillInCellAt(int k, float x, float y, const CellLook& look, const Text& placeholder = "");
+  // Cell k drawn again at T(k), F(k) holding `answer`; the text layout (YI1,
+  // B2) is left alone.
+  void FillInAnswer(int k, const CellLook& look, const Text& answer);
+
  protected:
   rt::Runtime& rt_;
 

@@ -105,43 +105,52 @@ void Courseware::LabelVerticesByName() {
 }
 
 void Courseware::IntersectLines() {
+  // Slopes and intercepts are worked out in double: a line turned a right angle
+  // with pi as 3.14159 is nearly vertical, its slope near a million, and in
+  // single precision its intercept alone would move the crossing many pixels.
   // A vertical line is told by its own flag, so an oblique line whose slope
   // happens to equal the marker value is still an oblique line.
   bool vertical1 = false, vertical2 = false;
+  double slope1 = 0, intercept1 = 0, slope2 = 0, intercept2 = 0, x = M;
   if (HENK2 == HENK1) {
-    LT1 = 0;
-    ZY = HENK1;
+    intercept1 = HENK1;
   } else if (AY == TAKASA) {
     vertical1 = true;
-    LT1 = kVerticalSlope;
-    M = TAKASA;
+    slope1 = kVerticalSlope;
+    x = TAKASA;
   } else {
-    LT1 = (HENK2 - HENK1) / (AY - TAKASA);
-    ZY = HENK1 - LT1 * TAKASA;
+    slope1 = (static_cast<double>(HENK2) - HENK1) / (static_cast<double>(AY) - TAKASA);
+    intercept1 = HENK1 - slope1 * TAKASA;
   }
   if (SIZE == HENK3) {
-    B1Slope = 0;
-    AA1Intercept = HENK3;
+    intercept2 = HENK3;
   } else if (CY == BY) {
     vertical2 = true;
-    B1Slope = kVerticalSlope;
-    M = BY;
+    slope2 = kVerticalSlope;
+    x = BY;
   } else {
-    B1Slope = (SIZE - HENK3) / (CY - BY);
-    AA1Intercept = HENK3 - B1Slope * BY;
+    slope2 = (static_cast<double>(SIZE) - HENK3) / (static_cast<double>(CY) - BY);
+    intercept2 = HENK3 - slope2 * BY;
   }
+  // The fields keep what the single-precision working left in them.
+  LT1 = static_cast<float>(slope1);
+  if (!vertical1) ZY = static_cast<float>(intercept1);
+  B1Slope = static_cast<float>(slope2);
+  if (!vertical2) AA1Intercept = static_cast<float>(intercept2);
+  M = static_cast<float>(x);
   if (vertical1 && vertical2) return;  // parallel: no crossing point
   if (vertical1) {
-    DPX = B1Slope * M + AA1Intercept;
+    DPX = static_cast<float>(slope2 * x + intercept2);
     return;
   }
   if (vertical2) {
-    DPX = LT1 * M + ZY;
+    DPX = static_cast<float>(slope1 * x + intercept1);
     return;
   }
-  if (LT1 == B1Slope) return;  // parallel: no crossing point
-  M = (ZY - AA1Intercept) / (B1Slope - LT1);
-  DPX = ZY + LT1 * M;
+  if (slope1 == slope2) return;  // parallel: no crossing point
+  x = (intercept1 - intercept2) / (slope2 - slope1);
+  M = static_cast<float>(x);
+  DPX = static_cast<float>(intercept1 + slope1 * x);
 }
 
 void Courseware::MarkPerpendicularFoot() {

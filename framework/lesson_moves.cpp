@@ -152,13 +152,7 @@ void Courseware::PolygonOfPoints(std::initializer_list<int> points, float pen, f
 }
 
 void Courseware::TickSide(int p, int q, float count, float halfLength) {
-  SetSegmentEnds(p, q);
-  X8 = count;
-  GY0 = 8;
-  XW = halfLength;
-  NO = kMarkColour;
-  A41 = 0;
-  DrawEqualLengthTicks();
+  TickSide(p, q, TickLook{.count = count, .halfLength = halfLength, .colour = kMarkColour});
 }
 
 void Courseware::MarkAngle(int vertex, int first, int second, const AngleLook& look) {

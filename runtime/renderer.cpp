@@ -239,8 +239,9 @@ void Renderer::MarkDirty(double x0, double y0, double x1, double y1) {
 Renderer::PixelRect Renderer::TakeDirty() {
   if (!dirty_) return {};
   dirty_ = false;
-  auto clampX = [&](double v) { return std::clamp(static_cast<int>(std::floor(v)), 0, pixelW_); };
-  auto clampY = [&](double v) { return std::clamp(static_cast<int>(std::floor(v)), 0, pixelH_); };
+  // Clamped before the conversion: a drawing far off the screen is no int.
+  auto clampX = [&](double v) { return static_cast<int>(std::floor(std::clamp(v, 0.0, double(pixelW_)))); };
+  auto clampY = [&](double v) { return static_cast<int>(std::floor(std::clamp(v, 0.0, double(pixelH_)))); };
   int x0 = clampX(offX_ + dirtyX0_ * scale_), y0 = clampY(offY_ + dirtyY0_ * scale_);
   int x1 = clampX(offX_ + dirtyX1_ * scale_ + 2), y1 = clampY(offY_ + dirtyY1_ * scale_ + 2);
   if (x1 <= x0 || y1 <= y0) return {};

@@ -161,17 +161,19 @@ int Asc(const Text& t) { return t.Empty() ? 0 : static_cast<unsigned char>(t.Byt
 Text Str(float v) {
   if (std::isnan(v)) return Text(" NaN");
   if (std::isinf(v)) return Text(v > 0 ? " Infinity" : "-Infinity");
+  // Built once into one buffer: reassigning a short literal to the string here
+  // sets off a false overlap warning in GCC's optimiser.
   char buf[64];
-  std::string body;
-  if (v == std::floor(v) && std::fabs(v) < 1e15f) {
-    auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
-    body.assign(buf, r.ptr);
+  char* end = buf;
+  if (!(v < 0)) *end++ = ' ';
+  if (v == 0) {
+    *end++ = '0';  // no "-0"
+  } else if (v == std::floor(v) && std::fabs(v) < 1e15f) {
+    end = std::to_chars(end, buf + sizeof buf, static_cast<long long>(v)).ptr;
   } else {
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    body.assign(buf, r.ptr);
+    end = std::to_chars(end, buf + sizeof buf, v).ptr;
   }
-  if (v == 0) body = "0";  // no "-0"
-  if (!(v < 0)) body = " " + body;
+  std::string body(buf, end);
   return Text::FromBytes(body);
 }
 

@@ -6,6 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build/window-check}
+# The programs to start: the normal build, or another (the sanitizer build).
+bin=${COURSEWARE_BIN:-build/bin}
 mkdir -p "$out"
 shift || true
 units=("$@")
@@ -19,7 +21,7 @@ trap 'kill $xvfb 2>/dev/null || true' EXIT
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 check() {
   local unit=$1 title=$2 end=$3
-  "build/bin/$unit" &
+  "$bin/$unit" &
   app=$!
   win=""
   for _ in $(seq 100); do

@@ -58,6 +58,9 @@ struct ItemCase {
   const char* png;
 };
 
+// Printed as the item and its picture, not as bytes.
+void PrintTo(const ItemCase& c, std::ostream* os) { *os << "item " << c.item << " (" << c.png << ")"; }
+
 class ConditionsItem : public ::testing::TestWithParam<ItemCase> {};
 
 // Every item ends on its last text without a pause and comes back to the sub-menu.

@@ -53,6 +53,9 @@ struct LessonCase {
   const char* png;
 };
 
+// Printed as the item and its picture, not as bytes.
+void PrintTo(const LessonCase& c, std::ostream* os) { *os << "item " << c.item << " (" << c.png << ")"; }
+
 class CongruentFiguresLesson : public ::testing::TestWithParam<LessonCase> {};
 
 TEST_P(CongruentFiguresLesson, PausesEndsOnItsLastTextAndReturnsToTheSubmenu) {

@@ -266,6 +266,39 @@ TEST_F(GridPolygons, IntersectLines) {
   }
 }
 
+// A line turned a right angle with pi as 3.14159 is nearly vertical, its slope
+// near a million: worked in single precision the crossing came out up to 60
+// pixels off. Expected values: the crossing of the same points, in double.
+TEST_F(GridPolygons, CrossingOfANearlyVerticalLine) {
+  struct Case {
+    const char* what;
+    float px, py, degrees;  // line 1: from P, 300 px in this direction
+    float ax, ay, bx, by;   // line 2
+  } cases[] = {
+      {"turned 90 degrees, falling line", 1000, 500, 90, 700, 200, 1300, 450},
+      {"turned 270 degrees, nearly level line", 1180, 400, 270, 600, 610, 1400, 590},
+      {"turned 90 degrees, gently rising line", 850, 190, 90, 600, 300, 1300, 360},
+      {"turned -90 degrees, steep line", 1010, 350, -90, 800, 100, 1200, 600},
+  };
+  u.SetUpGrid(0, 0, 1, 1, 40);  // pi as the lessons have it
+  for (const Case& c : cases) {
+    u.GY5(1) = c.px;
+    u.t0015(1) = c.py;
+    u.SetPointFrom(2, 1, 300, c.degrees);
+    u.GY5(3) = c.ax;
+    u.t0015(3) = c.ay;
+    u.GY5(4) = c.bx;
+    u.t0015(4) = c.by;
+    u.SetPointAtCrossing(5, 1, 2, 3, 4);
+    ASSERT_LT(std::abs(u.GY5(2) - c.px), 0.01) << c.what;
+    const double x1 = u.GY5(1), y1 = u.t0015(1), x2 = u.GY5(2), y2 = u.t0015(2);
+    const double d = (x2 - x1) * (c.by - c.ay) - (y2 - y1) * (c.bx - c.ax);
+    const double t = ((c.ax - x1) * (c.by - c.ay) - (c.ay - y1) * (c.bx - c.ax)) / d;
+    EXPECT_NEAR(u.GY5(5), x1 + t * (x2 - x1), 0.01) << c.what;
+    EXPECT_NEAR(u.t0015(5), y1 + t * (y2 - y1), 0.01) << c.what;
+  }
+}
+
 TEST_F(GridPolygons, PerpendicularFootAndCompletedPoint) {
   struct Foot {
     float l[6];
@@ -288,9 +321,9 @@ TEST_F(GridPolygons, PerpendicularFootAndCompletedPoint) {
     float ds1, ainpAlt;
   } points[] = {
       {{0, 10, 10, 30, -1, 50}, 20, 50},  // x missing on y = 2x + 10
-      {{0, 10, 10, 30, 5, -1}, 5, 20},  // y missing
-      {{5, 0, 5, 10, -1, 7}, 5, 7},  // a vertical line fixes x
-      {{0, 4, 10, 4, 3, -1}, 3, 4},  // a horizontal line fixes y
+      {{0, 10, 10, 30, 5, -1}, 5, 20},    // y missing
+      {{5, 0, 5, 10, -1, 7}, 5, 7},       // a vertical line fixes x
+      {{0, 4, 10, 4, 3, -1}, 3, 4},       // a horizontal line fixes y
   };
   for (const Completion& c : points) {
     Lines(c.l[0], c.l[1], c.l[2], c.l[3], c.l[4], c.l[5], 0, 0);

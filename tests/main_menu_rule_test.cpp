@@ -49,6 +49,9 @@ int RunMenu(const MenuCase& c) {
   return run.unit->chosen.empty() ? -99 : run.unit->chosen[0];
 }
 
+// Printed as what was typed at which menu, not as bytes.
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.unit << " typed \"" << c.typed << "\""; }
+
 class MainMenuRule : public testing::TestWithParam<MenuCase> {};
 
 TEST_P(MainMenuRule, ValueTestedDispatchReadFromTheText) {

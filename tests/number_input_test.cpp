@@ -162,7 +162,8 @@ TEST(ErrorScreen, ShowsPositionCodeAndMessageThenWaits) {
   auto glyphs = OpsOf(h.recorder, "symbol");
   ASSERT_FALSE(glyphs.empty());
   const auto& msg = glyphs.back();
-  EXPECT_EQ(msg.text, " " + std::to_string(unit.failLine) + ", 9エラーが発生しました。マウスで×をクリックして下さい。");
+  EXPECT_EQ(msg.text, std::string(" ") + std::to_string(unit.failLine) +
+                          ", 9エラーが発生しました。マウスで×をクリックして下さい。");
   EXPECT_FLOAT_EQ(msg.x, 288);
   EXPECT_FLOAT_EQ(msg.y, 432);
   EXPECT_EQ(msg.colour, 13);

@@ -17,9 +17,7 @@ constexpr int kO = 0, kBonOY = 1, kAonOX = 2, kP = 3, kEndOY = 4, kEndOX = 5, kE
 
 }  // namespace
 
-void Varnet::DrawAngleBisectorGoal() {
-  DrawGoalScreen({"三角形の合同条件を利用して角の二等分線の証明を考えよう。"});
-}
+void Varnet::DrawAngleBisectorGoal() { DrawGoalScreen({"三角形の合同条件を利用して角の二等分線の証明を考えよう。"}); }
 
 void Varnet::RunAngleBisectorSection() {
   for (;;) {
@@ -78,10 +76,7 @@ void Varnet::DrawCompassArcThroughP(int centre, int otherRay, float before, floa
 }
 
 void Varnet::DrawAngleDotAtO(int firstRay, int secondRay) {
-  SetAnglePoints(kO, firstRay, secondRay);
-  A41 = 1;
-  ComputeAngleArc();
-  rt_.Circle(AAVertex + 50 * std::cos(ZY2), IB8 - 50 * std::sin(ZY2), 8, 5, 0, 0, true);
+  BisectorDot(kO, firstRay, secondRay, {.distance = 50, .radius = 8, .colour = 5});
 }
 
 void Varnet::ShowAngleBisectorConstruction() {

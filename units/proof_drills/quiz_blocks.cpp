@@ -1,7 +1,6 @@
 // The six problems of the hypothesis-and-conclusion quiz: their texts, the
 // marks of each hypothesis and the marks the congruence condition adds; and
 // the five kinds of mark every quiz and drill block draws.
-#include <cmath>
 
 #include "units/proof_drills/proof_drills.h"
 
@@ -19,18 +18,10 @@ void ProofDrills::DrawProofMark(const ProofMark& mark) {
       TickSide(mark.from, mark.to, mark.value);
       break;
     case ProofMark::Sector:
-      MarkAngle(mark.vertex, mark.from, mark.to,
-                {.radius = 60, .fill = mark.value, .labelColour = 3, .labelDy = -20});
+      MarkAngle(mark.vertex, mark.from, mark.to, {.radius = 60, .fill = mark.value, .labelColour = 3, .labelDy = -20});
       break;
     case ProofMark::Dot:
-      // A dot 30 pixels from the vertex along the bisector of the angle.
-      SetAnglePoints(mark.vertex, mark.from, mark.to);
-      A41 = 1;
-      XW = 30;
-      ComputeAngleArc();
-      DSM1 = AAVertex + 30 * std::cos(ZY2);
-      DSM2 = IB8 - 30 * std::sin(ZY2);
-      rt_.Circle(DSM1, DSM2, 8, mark.value, 0, 0, true);
+      BisectorDot(mark.vertex, mark.from, mark.to, {.distance = 30, .radius = 8, .colour = mark.value});
       break;
     case ProofMark::Segment:
       SegmentBetween(mark.from, mark.to, 5);
