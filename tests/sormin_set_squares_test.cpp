@@ -21,7 +21,7 @@ struct MemberCase {
   const char* name;
   Member draw;
   double toSecond, toThird;  // times s
-  double turn;  // degrees from the first edge to the second, times the side
+  double turn;               // degrees from the first edge to the second, times the side
   int rightAngleAt;
   double inset;  // times s
   float fill;
@@ -35,8 +35,7 @@ const MemberCase kMembers[] = {
     {"ThirtyOnLongLeg", &cw::Sormin::DrawSetSquare30OnLongLeg, kR3, 1, 90, 1, 0.2, 13, 1},
     {"ThirtyOnShortLeg", &cw::Sormin::DrawSetSquare30OnShortLeg, 1, kR3, 90, 1, 0.2, 13, 1},
     {"ThirtyOnHypotenuse", &cw::Sormin::DrawSetSquare30OnHypotenuse, 2, kR3, 30, 3, 0.2, 13, 1},
-    {"FortyFiveOnHypotenuse", &cw::Sormin::DrawSetSquare45OnHypotenuse, kR3, kLeg45, 45, 3, kLeg45 / 6, 11,
-     kLeg45},
+    {"FortyFiveOnHypotenuse", &cw::Sormin::DrawSetSquare45OnHypotenuse, kR3, kLeg45, 45, 3, kLeg45 / 6, 11, kLeg45},
     {"FortyFiveOnLeg", &cw::Sormin::DrawSetSquare45OnLeg, kLeg45, kLeg45, 90, 1, kLeg45 / 6, 11, kLeg45},
 };
 
@@ -272,14 +271,14 @@ TEST_P(SetSquareBadInput, IsAnIllegalCallAndDrawsNothing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CallersFault, SetSquareBadInput,
-    testing::Values(BadInput{"SizeZero", 0, -1}, BadInput{"SizeNegative", -160, -1},
-                    BadInput{"SizeNotANumber", NAN, -1}, BadInput{"SizeInfinite", INFINITY, -1},
-                    BadInput{"SizeTooLargeForTheHypotenuse", 3e38f, -1}, BadInput{"SideZero", 160, 0},
-                    BadInput{"SideTwo", 160, 2}, BadInput{"SideHalf", 160, -0.5f},
-                    BadInput{"SideNotANumber", 160, NAN}, BadInput{"DirectionNotANumber", 160, -1, NAN}),
-    [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(CallersFault, SetSquareBadInput,
+                         testing::Values(BadInput{"SizeZero", 0, -1}, BadInput{"SizeNegative", -160, -1},
+                                         BadInput{"SizeNotANumber", NAN, -1}, BadInput{"SizeInfinite", INFINITY, -1},
+                                         BadInput{"SizeTooLargeForTheHypotenuse", 3e38f, -1},
+                                         BadInput{"SideZero", 160, 0}, BadInput{"SideTwo", 160, 2},
+                                         BadInput{"SideHalf", 160, -0.5f}, BadInput{"SideNotANumber", 160, NAN},
+                                         BadInput{"DirectionNotANumber", 160, -1, NAN}),
+                         [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
 TEST(SetSquareBadInput, ReachesTheErrorScreenThroughTheProgram) {
   // A unit whose menu draws one square with a size of 0.

@@ -20,11 +20,10 @@ constexpr Sormin::FigurePoint kTransversalPoints[] = {{kA, 0, 6},  {kB, 11, 6}, 
 
 // Lesson ③: l from 21 to 22, the point A, and the corners the squares are set at.
 enum : int { kLineStart = 21, kLineEnd = 22, kPointA = 23 };
-constexpr Sormin::FigurePoint kRightAngleMethodPoints[] = {
-    {kLineStart, 0, 4}, {kLineEnd, 11, 4}, {kPointA, 6, 7}, {1, 4, 4}, {11, 4, 7}, {12, 11, 7}};
-constexpr Sormin::FigurePoint kFortyFiveMethodPoints[] = {{kLineStart, 0, 4}, {kLineEnd, 11, 4}, {kPointA, 6, 7},
-                                                          {1, 4, 4},          {2, 0, 8},         {3, 1, 7},
-                                                          {4, 8, 7}};
+constexpr Sormin::FigurePoint kRightAngleMethodPoints[] = {{kLineStart, 0, 4}, {kLineEnd, 11, 4}, {kPointA, 6, 7},
+                                                           {1, 4, 4},          {11, 4, 7},        {12, 11, 7}};
+constexpr Sormin::FigurePoint kFortyFiveMethodPoints[] = {
+    {kLineStart, 0, 4}, {kLineEnd, 11, 4}, {kPointA, 6, 7}, {1, 4, 4}, {2, 0, 8}, {3, 1, 7}, {4, 8, 7}};
 
 constexpr Courseware::ArrowLook kLessonOneArrow{.ratioFirst = 1, .ratioSecond = 10, .size = 25, .colour = 3};
 constexpr Courseware::ArrowLook kParallelArrow{.ratioFirst = 1, .ratioSecond = 1, .size = 30, .colour = 5};
@@ -51,11 +50,19 @@ void Sormin::DrawIntroSectionGoal() { DrawGoalScreen({"平行な直線の性質�
 void Sormin::RunIntroSection() {
   for (;;) {
     switch (AskSubmenuItem("①P94　②P95平行線の性質　③平行線のかき方　④終了", 4)) {
-      case 0: break;  // out of range: the line again
-      case 1: ExplainLineAndCrossingAngles(); break;
-      case 2: ShowEqualAnglesAtParallels(); break;
-      case 3: DrawParallelWithSetSquares(); break;
-      default: return;
+      case 0:
+        break;  // out of range: the line again
+      case 1:
+        ExplainLineAndCrossingAngles();
+        break;
+      case 2:
+        ShowEqualAnglesAtParallels();
+        break;
+      case 3:
+        DrawParallelWithSetSquares();
+        break;
+      default:
+        return;
     }
   }
 }

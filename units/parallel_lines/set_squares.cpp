@@ -47,16 +47,16 @@ constexpr float kRoot2 = 1.4142136f;
 constexpr float kTwoOverRoot3 = 2 / kRoot3;
 
 using Shape = Sormin::SetSquareShape;
-constexpr Shape kThirtyOnLongLeg{false, Edge::Long,  Edge::Short, 90, Insets::PhiTheta, 1, 2, 1, 3, 3, 2,
-                                 -kTwoOverRoot3, -2};
-constexpr Shape kThirtyOnShortLeg{false, Edge::Short, Edge::Long, 90, Insets::PhiTheta, 1, 2, 1, 3, 3, 2,
-                                  -2, -kTwoOverRoot3};
-constexpr Shape kThirtyOnHypotenuse{false, Edge::Double, Edge::Long, 30, Insets::BetaGamma, 3, 1, 3, 2, 2, 1,
-                                    -kTwoOverRoot3, -2};
-constexpr Shape kFortyFiveOnHypotenuse{true, Edge::Long, Edge::Short, 45, Insets::BetaGamma, 3, 1, 3, 2, 2, 1,
-                                       -kRoot2, -kRoot2};
-constexpr Shape kFortyFiveOnLeg{true, Edge::Short, Edge::Short, 90, Insets::ThetaPhi, 1, 3, 1, 2, 2, 3,
-                                -kRoot2, -kRoot2};
+constexpr Shape kThirtyOnLongLeg{false, Edge::Long, Edge::Short, 90, Insets::PhiTheta, 1, 2,
+                                 1,     3,          3,           2,  -kTwoOverRoot3,   -2};
+constexpr Shape kThirtyOnShortLeg{false, Edge::Short, Edge::Long, 90, Insets::PhiTheta, 1, 2, 1,
+                                  3,     3,           2,          -2, -kTwoOverRoot3};
+constexpr Shape kThirtyOnHypotenuse{false, Edge::Double,   Edge::Long, 30, Insets::BetaGamma, 3, 1, 3, 2, 2,
+                                    1,     -kTwoOverRoot3, -2};
+constexpr Shape kFortyFiveOnHypotenuse{true, Edge::Long, Edge::Short, 45, Insets::BetaGamma, 3,      1,
+                                       3,    2,          2,           1,  -kRoot2,           -kRoot2};
+constexpr Shape kFortyFiveOnLeg{true, Edge::Short, Edge::Short, 90, Insets::ThetaPhi, 1,      3,
+                                1,    2,           2,           3,  -kRoot2,          -kRoot2};
 
 bool IsFinite(float v) { return std::isfinite(v); }
 
@@ -106,8 +106,7 @@ void Sormin::DrawSetSquare(const SetSquareShape& shape) {
   // triangle: the inset lines would not cross, and the hole would be drawn
   // from whatever crossing was computed before. That is the caller's fault.
   if (!(ZX0 > 0 && IsFinite(ZX0)) || (YArrowSide != 1 && YArrowSide != -1)) rt::Raise(rt::kIllegalCall);
-  if (!IsFinite(GX3(kCorner)) || !IsFinite(GY3(kCorner)) || !IsFinite(GX3(kDirection)) ||
-      !IsFinite(GY3(kDirection))) {
+  if (!IsFinite(GX3(kCorner)) || !IsFinite(GY3(kCorner)) || !IsFinite(GX3(kDirection)) || !IsFinite(GY3(kDirection))) {
     rt::Raise(rt::kIllegalCall);
   }
   const float longLeg = ZX0 * kRoot3;
