@@ -179,6 +179,34 @@ class Courseware : public SharedState {
   // Clears the screen from the top-left corner: a filled box in colour 15.
   void ClearScreen(float width = 1760, float height = 1800);
 
+  // ---- Answer screens ----
+  // One cell of an answer screen's top line: its size and its border, fill and
+  // text colours.
+  struct FrameCell {
+    float width = 170;
+    float height = 48;
+    float border = 4;
+    float fill = 3;
+    float text = 13;
+  };
+  // The title cell and the number cell 30 pixels to its right.
+  struct AnswerFrameLook {
+    FrameCell title;
+    FrameCell number;
+  };
+  // The "練習問題" screens' looks: dark cells (border 4, fill 3, text 13) and
+  // light ones (border 3, fill 13, text 0), 170 and 44 wide, 48 high.
+  static constexpr AnswerFrameLook kDarkPracticeFrame{{170, 48, 4, 3, 13}, {44, 48, 4, 3, 13}};
+  static constexpr AnswerFrameLook kLightPracticeFrame{{170, 48, 3, 13, 0}, {44, 48, 3, 13, 0}};
+  // Whether the frame sets the pen width to 5 before its cells (their borders
+  // drawn at 5), after them, or leaves the width the screen before left.
+  enum class FramePen { Unchanged, FiveBeforeCells, FiveAfterCells };
+  // Clears the whole screen, sets B1 = margin and B2 = 30, and draws the title
+  // cell at (titleX, 30) and the number cell 30 pixels after it. Afterwards YI1
+  // is the number cell's right edge and B2 = 30; GX2 is the caller's.
+  void AnswerScreenFrame(const AnswerFrameLook& look, const Text& title, const Text& number, float titleX,
+                         float margin, FramePen pen);
+
   // Shows a section's sub-menu line, reads the item number into A and clears the
   // bottom strip. Returns the item, or 0 when A is not a number from 1 to
   // `itemCount` (a typed 0/0, which is no number at all, counts as out of range).
@@ -323,6 +351,8 @@ class Courseware : public SharedState {
   void DrawCellText(bool compact, float x, float top);
   // The text form of a number without blanks.
   Text NumberText(float v);
+  // One cell of the answer-screen frame at (x, 30); DSM1 is left at its right edge.
+  void FrameCellAt(float x, const FrameCell& look, const Text& text);
   // One corner label of DrawPolygon at vertex i.
   void LabelVertex(int i, const Text& label);
   float polygonLabelDistance_ = 0;

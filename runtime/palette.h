@@ -1,7 +1,8 @@
 #pragma once
-// The 16-colour palette. 15 is the white background; the text colours read on the
-// fills they are drawn on (captions 13 and 15 on the menu panel 10, banner text 9
-// on fills 4 and 12, text 4, 0 and 13 on white).
+// The 16-colour palette. 15 is the white background. 13 is mostly a fill (answer
+// cells and highlighted figures carry text and marks in 0, 3 and 5), so it is
+// pale; the text colours read on the fills they are drawn on (the pairs are
+// listed in the palette test).
 #include <cstdint>
 
 namespace rt {

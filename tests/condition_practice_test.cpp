@@ -18,10 +18,17 @@ using cwtest::CountCalls;
 const double kJustBelowOne = std::nextafter(1.0, 0.0);
 
 constexpr const char* kTask = "図で、△ABCと合同な三角形と合同条件をいいなさい。";
-constexpr const char* kConditions[] = {"3組の辺がそれぞれ等しい。",
-                                       "2組の辺とその間の角がそれぞれ等しい。",
+constexpr const char* kConditions[] = {"3組の辺がそれぞれ等しい。", "2組の辺とその間の角がそれぞれ等しい。",
                                        "１組の辺とその両端の角がそれぞれ等しい。"};
 constexpr const char* kP110Prompt = "教科書P110 問4　をしなさい。";
+
+// Draws per question: three angles, three sides, the answer triangle, the
+// spoiling sign and its size; the random practice draws the kind first.
+constexpr size_t kQuestionDraws = 8;
+constexpr size_t kRandomExerciseDraws = 1 + kQuestionDraws;
+
+// `n` draws of the same value.
+std::vector<double> Repeated(double r, size_t n) { return std::vector<double>(n, r); }
 
 cwtest::Options Randoms(std::vector<double> values) {
   cwtest::Options options;
@@ -49,8 +56,7 @@ std::vector<std::string> TextsOf(const std::vector<rt::RecordedOp>& calls) {
 // The texts drawn in the order given, as one string.
 std::string Joined(const std::vector<rt::RecordedOp>& calls, size_t from = 0, size_t count = 99) {
   std::string out;
-  for (size_t i = from; i < calls.size() && i < from + count; ++i)
-    out += (i == from ? "" : "|") + calls[i].text;
+  for (size_t i = from; i < calls.size() && i < from + count; ++i) out += (i == from ? "" : "|") + calls[i].text;
   return out;
 }
 
@@ -64,7 +70,7 @@ int Occurrences(const std::vector<std::string>& texts, const std::string& text) 
 struct Question {
   cwtest::VarnetRun run;
   std::vector<rt::RecordedOp> labels;  // the texts the question's marks drew
-  Question(int kind, double r) : run("", Randoms({r})) {
+  Question(int kind, double r) : run("", Randoms(Repeated(r, kQuestionDraws))) {
     run.StartUpOnly();
     cw::Varnet& v = *run.unit;
     v.DrawPracticeTrianglesFigure();
@@ -86,20 +92,26 @@ TEST(ConditionPractice, DrawsAtBothEndsOfTheirRangesGiveTheSpoiledTriangleAndIts
   } cases[] = {
       // r = 0: angles 46, 49, 85; sides AB 10, BC 7, CA 8; DEF is the answer and
       // GHI is spoiled by -1.
-      {1, 0, "49%|85%|10cm|7cm|8cm|10cm|7cm|8cm|9cm|7cm|8cm",
-       {46, 49, 85, 46, 49, 85}, {10, 7, 8, 9, 7, 8}},
-      {2, 0, "49%|85%|46%|45%|10cm|7cm|8cm|10cm|8cm|10cm|8cm",
-       {46, 49, 85, 45, 49, 86}, {10, 7, 8, 10, 7, 8}},
-      {3, 0, "46%|49%|49%|85%|49%|86%|10cm|7cm|8cm|8cm|8cm",
-       {46, 49, 85, 45, 49, 86}, {10, 7, 8, 10, 7, 8}},
+      {1, 0, "49%|85%|10cm|7cm|8cm|10cm|7cm|8cm|9cm|7cm|8cm", {46, 49, 85, 46, 49, 85}, {10, 7, 8, 9, 7, 8}},
+      {2, 0, "49%|85%|46%|45%|10cm|7cm|8cm|10cm|8cm|10cm|8cm", {46, 49, 85, 45, 49, 86}, {10, 7, 8, 10, 7, 8}},
+      {3, 0, "46%|49%|49%|85%|49%|86%|10cm|7cm|8cm|8cm|8cm", {46, 49, 85, 45, 49, 86}, {10, 7, 8, 10, 7, 8}},
       // r just below 1: angles 52, 59, 69; sides 22, 11, 16; GHI is the answer
       // and DEF is spoiled by +3.
-      {1, kJustBelowOne, "59%|69%|22cm|11cm|16cm|25cm|11cm|16cm|22cm|11cm|16cm",
-       {52, 59, 69, 52, 59, 69}, {25, 11, 16, 22, 11, 16}},
-      {2, kJustBelowOne, "59%|69%|55%|52%|22cm|11cm|16cm|22cm|16cm|22cm|16cm",
-       {55, 59, 66, 52, 59, 69}, {22, 11, 16, 22, 11, 16}},
-      {3, kJustBelowOne, "52%|59%|59%|66%|59%|69%|22cm|11cm|16cm|16cm|16cm",
-       {55, 59, 66, 52, 59, 69}, {22, 11, 16, 22, 11, 16}},
+      {1,
+       kJustBelowOne,
+       "59%|69%|22cm|11cm|16cm|25cm|11cm|16cm|22cm|11cm|16cm",
+       {52, 59, 69, 52, 59, 69},
+       {25, 11, 16, 22, 11, 16}},
+      {2,
+       kJustBelowOne,
+       "59%|69%|55%|52%|22cm|11cm|16cm|22cm|16cm|22cm|16cm",
+       {55, 59, 66, 52, 59, 69},
+       {22, 11, 16, 22, 11, 16}},
+      {3,
+       kJustBelowOne,
+       "52%|59%|59%|66%|59%|69%|22cm|11cm|16cm|16cm|16cm",
+       {55, 59, 66, 52, 59, 69},
+       {22, 11, 16, 22, 11, 16}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " r " << c.r);
@@ -150,7 +162,7 @@ TEST(ConditionPractice, TheFigureHasTheThreeTrianglesInPixels) {
   cw::Varnet& v = *run.unit;
   v.YMOTO = 0;
   v.DrawPracticeTrianglesFigure();
-  const float pixels[][2] = {{290, 260}, {80, 560},  {380, 560}, {560, 260}, {770, 560},
+  const float pixels[][2] = {{290, 260}, {80, 560},  {380, 560},  {560, 260}, {770, 560},
                              {470, 560}, {950, 260}, {1160, 560}, {860, 560}};
   for (int k = 1; k <= 9; ++k) {
     EXPECT_FLOAT_EQ(v.GY5(k), pixels[k - 1][0]) << k;
@@ -168,7 +180,7 @@ TEST(ConditionPractice, OneExerciseRevealsTheAnswerThenTheCondition) {
   } cases[] = {{1, "DEF"}, {2, "46%|DEF"}, {3, "85%|46%|45%|DEF"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    cwtest::VarnetRun run("ab1\\n", Randoms({0}));
+    cwtest::VarnetRun run("ab1\\n", Randoms(Repeated(0, kQuestionDraws)));
     EXPECT_TRUE(RunLesson(run, [&](cw::Varnet& v) {
       v.ShowPracticeTask();
       v.RunConditionExercise(c.kind);
@@ -217,8 +229,7 @@ TEST(ConditionPractice, OneExerciseRevealsTheAnswerThenTheCondition) {
     ASSERT_EQ(pauses.size(), 2u);
     std::string between;
     for (size_t i = pauses[0]; i < pauses[1]; ++i)
-      if (ops[i].op == "call" && ops[i].name == "DrawText")
-        between += (between.empty() ? "" : "|") + ops[i].text;
+      if (ops[i].op == "call" && ops[i].name == "DrawText") between += (between.empty() ? "" : "|") + ops[i].text;
     EXPECT_EQ(between, c.reveal);
     auto answer = find("DEF");
     EXPECT_EQ(answer.colour, 5);
@@ -229,7 +240,7 @@ TEST(ConditionPractice, OneExerciseRevealsTheAnswerThenTheCondition) {
 
 TEST(ConditionPractice, RoundsRunTheThreeKindsInOrderUntilOneIsTyped) {
   // Kind 1 twice (2, then 1), kind 2 once, kind 3 three times (empty entry, 0, 1).
-  cwtest::VarnetRun run("ab2\\nab1\\nab1\\nab\\nab0\\nab1\\n", Randoms({0.5}));
+  cwtest::VarnetRun run("ab2\\nab1\\nab1\\nab\\nab0\\nab1\\n", Randoms(Repeated(0.5, 6 * kQuestionDraws)));
   EXPECT_TRUE(RunLesson(run, [](cw::Varnet& v) { v.RunConditionPracticeRounds(); }));
   auto texts = TextsOf(CallsOf(run.recorder, "DrawText"));
   EXPECT_EQ(Occurrences(texts, kTask), 3);
@@ -250,7 +261,7 @@ TEST(ConditionPractice, RoundsRunTheThreeKindsInOrderUntilOneIsTyped) {
 }
 
 TEST(ConditionPractice, VertexLettersTakeTheColourTheLastPromptLeft) {
-  cwtest::VarnetRun run("ab2\\nab", Randoms({0}));
+  cwtest::VarnetRun run("ab2\\nab", Randoms(Repeated(0, 2 * kQuestionDraws)));
   EXPECT_FALSE(RunLesson(run, [](cw::Varnet& v) { v.RunConditionPracticeRounds(); }));
   std::vector<float> colours;
   for (const auto& t : CallsOf(run.recorder, "DrawText"))
@@ -263,11 +274,11 @@ TEST(ConditionPractice, OnlyAValueOfOneLeavesTheRandomPractice) {
   struct Case {
     const char* typed;
     bool leaves;
-  } cases[] = {{"1", true},   {"1.0", true}, {"2/2", true}, {"", false},   {"0", false},
-               {"2", false},  {"10", false}, {"-1", false}, {"1.5", false}, {"0/0", false}};
+  } cases[] = {{"1", true},  {"1.0", true}, {"2/2", true}, {"", false},    {"0", false},
+               {"2", false}, {"10", false}, {"-1", false}, {"1.5", false}, {"0/0", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    cwtest::VarnetRun run(std::string("ab") + c.typed + "\\nx", Randoms({0}));
+    cwtest::VarnetRun run(std::string("ab") + c.typed + "\\nx", Randoms(Repeated(0, 2 * kRandomExerciseDraws)));
     bool returned = RunLesson(run, [](cw::Varnet& v) { v.RunRandomConditionPractice(); });
     EXPECT_EQ(returned, c.leaves);
     EXPECT_EQ(CountCalls(run.recorder, "AskNextStep"), 1);
@@ -280,11 +291,11 @@ TEST(ConditionPractice, OnlyAValueOfOneLeavesTheRandomPractice) {
 
 TEST(ConditionPractice, TheRandomPracticeShowsThePromptAfterOneMoreKey) {
   {
-    cwtest::VarnetRun run("ab1\\n", Randoms({0}));
+    cwtest::VarnetRun run("ab1\\n", Randoms(Repeated(0, kRandomExerciseDraws)));
     EXPECT_FALSE(RunLesson(run, [](cw::Varnet& v) { v.RunRandomConditionPractice(); }));
     EXPECT_EQ(Occurrences(TextsOf(CallsOf(run.recorder, "DrawText")), kP110Prompt), 0);
   }
-  cwtest::VarnetRun run("ab1\\nx", Randoms({0}));
+  cwtest::VarnetRun run("ab1\\nx", Randoms(Repeated(0, kRandomExerciseDraws)));
   EXPECT_TRUE(RunLesson(run, [](cw::Varnet& v) { v.RunRandomConditionPractice(); }));
   auto texts = CallsOf(run.recorder, "DrawText");
   ASSERT_FALSE(texts.empty());
@@ -302,11 +313,13 @@ TEST(ConditionPractice, TheRandomPracticeDrawsItsKindFromOneToThirty) {
     double r;
     float draw;
     int kind;
-  } cases[] = {{0, 1, 1},         {9.5 / 30, 10, 1},  {10.5 / 30, 11, 2}, {19.5 / 30, 20, 2},
+  } cases[] = {{0, 1, 1},          {9.5 / 30, 10, 1},  {10.5 / 30, 11, 2},    {19.5 / 30, 20, 2},
                {20.5 / 30, 21, 3}, {29.5 / 30, 30, 3}, {kJustBelowOne, 30, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.draw);
-    cwtest::VarnetRun run("ab1\\nx", Randoms({c.r, 0}));
+    std::vector<double> draws = {c.r};
+    draws.resize(kRandomExerciseDraws, 0);
+    cwtest::VarnetRun run("ab1\\nx", Randoms(draws));
     EXPECT_TRUE(RunLesson(run, [](cw::Varnet& v) { v.RunRandomConditionPractice(); }));
     EXPECT_EQ(run.unit->XJ2, c.draw);
     EXPECT_EQ(run.unit->T(22), c.kind);
@@ -317,7 +330,7 @@ TEST(ConditionPractice, TheRandomPracticeDrawsItsKindFromOneToThirty) {
 }
 
 TEST(ConditionPractice, DrawsStayInTheirRangesForTheLargestRandomValue) {
-  cwtest::VarnetRun run("", Randoms({kJustBelowOne}));
+  cwtest::VarnetRun run("", Randoms(Repeated(kJustBelowOne, 5)));
   run.StartUpOnly();
   cw::Varnet& v = *run.unit;
   // floor(r * 7 + 46) in double reaches 53 for this r unless the draw is kept in range.

@@ -1,15 +1,12 @@
-// The glyph size model and the palette: every glyph sits inside its advance and
-// on the line, the text colours read on their fills, and a specimen screen of
-// every glyph rule matches its reference image.
-#include <gtest/gtest.h>
-
+// The glyph size model: every glyph sits inside its advance and on the line, and
+// a specimen screen of every glyph rule matches its reference image.
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
-#include "runtime/palette.h"
 #include "runtime/renderer.h"
 #include "tests/test_support.h"
 
@@ -75,17 +72,6 @@ TEST(GlyphModel, EveryGlyphSitsInsideItsAdvanceAndOnTheLine) {
       }
     }
   }
-}
-
-TEST(Palette, TextColoursReadOnTheirFills) {
-  struct Pair {
-    int text, fill;
-  } pairs[] = {{13, 10}, {15, 10}, {9, 4}, {9, 12}, {4, 15}, {13, 15}, {0, 15}, {5, 15}};
-  for (const Pair& p : pairs) EXPECT_GE(rt::ContrastRatio(p.text, p.fill), 4.5) << p.text << " on " << p.fill;
-  // Lesson answers in colour 5 stand on fill 13 in large glyphs.
-  EXPECT_GE(rt::ContrastRatio(5, 13), 3.0);
-  EXPECT_EQ(rt::PaletteColour(15).r, 255);
-  EXPECT_EQ(rt::PaletteColour(15).b, 255);
 }
 
 TEST(Renderer, ErasingLeavesNoRing) {

@@ -1,6 +1,9 @@
 #include "tests/test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <string>
 
 #include "runtime/renderer.h"
 
@@ -17,9 +20,15 @@ Headless::Headless(const std::string& keys, const Options& options) {
     auto values = std::make_shared<std::vector<double>>(options.randoms);
     auto next = std::make_shared<size_t>(0);
     runtime->SetRandomSource([values, next] {
-      double v = (*values)[std::min(*next, values->size() - 1)];
-      ++*next;
-      return v;
+      // Repeating the last value would make a draw that must differ from the
+      // last one, or a loop that rejects a draw, wait for ever.
+      if (*next >= values->size()) {
+        const std::string what = "the test's random values ran out: draw " + std::to_string(*next + 1) + " of " +
+                                 std::to_string(values->size());
+        ADD_FAILURE() << what;
+        throw RandomsExhausted(what);
+      }
+      return (*values)[(*next)++];
     });
   }
 }

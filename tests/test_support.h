@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,15 @@ namespace cwtest {
 
 struct Options {
   std::string clock = "00:00:00";
-  // Random values to return in turn (the last one repeats); empty: the seeded generator.
+  // Random values to return in turn; a draw past the last one fails the test
+  // and throws RandomsExhausted. Empty: the seeded generator.
   std::vector<double> randoms;
   std::function<double()> randomSource;
+};
+
+// Thrown when a test's pinned random values are all used up.
+struct RandomsExhausted : std::logic_error {
+  using std::logic_error::logic_error;
 };
 
 // Runs `run` and returns how far apart the stack stood at the deepest and the

@@ -71,18 +71,6 @@ void Varnet::RunP111PracticeSection() {
   }
 }
 
-void Varnet::DrawP111TitleCell(const Text& title, float width, float x, float y) {
-  DSM1 = x;
-  DSM2 = y;
-  TANI = width;
-  HONSU = 48;
-  NO = 4;
-  TKAI2 = 3;
-  YMOTO = 13;
-  AText = title;
-  DrawTableCell();
-}
-
 void Varnet::DrawExteriorAngleFigure() {
   for (const PointLetter& letter : kExteriorAngleLetters) {
     LabelAt(letter.point, letter.dx, letter.dy, 0, letter.letter);
@@ -95,12 +83,7 @@ void Varnet::DrawExteriorAngleFigure() {
 }
 
 void Varnet::ShowP111Problem1Answer() {
-  ClearScreen();
-  B1 = 40;
-  B2 = 30;
-  rt_.SetDrawWidth(5);
-  DrawP111TitleCell("練習問題", 170, 40, 30);
-  DrawP111TitleCell("1", 44, DSM1 + 30, 30);
+  AnswerScreenFrame(kDarkPracticeFrame, "練習問題", "1", 40, 40, FramePen::FiveBeforeCells);
 
   // AB = AD = 12 cells with the angle A = 35 degrees between them; C is where the
   // line from B at 275 degrees meets AD, E where the line from D at 50 degrees meets AB.
@@ -160,13 +143,9 @@ void Varnet::ShowP111Problem1Answer() {
 }
 
 void Varnet::ShowP111Problem2Answer() {
-  ClearScreen();
+  // The cells stand over the margin; the item numbers keep the column at 40.
   GX2 = 40;
-  B1 = GX2 + 81;
-  B2 = 30;
-  rt_.SetDrawWidth(5);
-  DrawP111TitleCell("練習問題", 170, B1, 30);
-  DrawP111TitleCell("2", 44, DSM1 + 30, 30);
+  AnswerScreenFrame(kDarkPracticeFrame, "練習問題", "2", GX2 + 81, GX2 + 81, FramePen::FiveBeforeCells);
 
   // Upper grid: triangle 1-2-3 with sides 7, 7, 5 cells and the equilateral 4-5-6.
   SetUpGrid(690, 50, 13, 6, 40);

@@ -67,7 +67,6 @@ class Varnet : public ProofDrills {
   void ShowP111Problem1Answer();
   void ShowP111Problem2Answer();
   void DrawExteriorAngleFigure();
-  void DrawP111TitleCell(const Text& title, float width, float x, float y);
 
   // ---- Section 4: hypothesis, conclusion and proof ----
   void DrawHypothesisConclusionGoal();

@@ -19,6 +19,23 @@ class Dostrin : public AngleExercises {
 
   // ---- Section 2: introduction to the interior-angle sum ----
   void EnterPolygonSumIntroSection();
+  void DrawPolygonSumIntroGoal();
+  void RunPolygonSumIntroSection();
+  // The quadrilateral to the octagon side by side: vertices in points 1-4, 6-10,
+  // 12-17, 21-27 and 31-38, centres in T(1..5), F(1..5), one side's midpoint
+  // each in T(11..15), F(11..15).
+  void DrawFivePolygonsFigure();
+  void ShowPolygonAngleSums();
+  void ExplainDiagonalsFromVertex();
+  void ExplainSegmentsFromInteriorPoint();
+  void ExplainSegmentsFromSidePoint();
+  void ExplainAddingOneTriangle();
+  void ExplainSplittingIntoKnownPolygons();
+  // Vertices first, first + 1, ... at `radius` pixels from the centre, point 0,
+  // in the given directions (degrees, counter-clockwise with y up, pi 3.14159).
+  // The directions are kept in radians in Q(1..), the radius in ZX0. The
+  // polygon figures of sections 2 to 4 are all placed this way.
+  void PlacePolygonVertices(int first, float radius, std::span<const float> degrees);
 
   // ---- Section 3: the interior-angle sum and its practice ----
   void EnterInteriorAngleSumSection();

@@ -19,6 +19,9 @@ class Halvek : public ProofDrills {
   void EnterProofMethodSection();
 
   // ---- Section 2: P120 review answers ----
+  // The answer screens' cells: the title light (border 3, fill 13, text 0), the
+  // number dark (border 4, fill 3, text 13).
+  static constexpr AnswerFrameLook kAnswerLook{{360, 46, 3, 13, 0}, {44, 44, 4, 3, 13}};
   void EnterReviewP120Section();
 
   // ---- Section 3: P122 practice answers ----

@@ -1,18 +1,22 @@
-// A long random walk through the whole Varnet program: every menu, section,
-// lesson, the quiz and the drill, with odd inputs at every prompt. The program
-// must never reach the error screen, and its stack must stay flat: the main
-// menu always waits at the same depth, and no wait is ever far down.
+// A long random walk through a whole program: every menu, section, lesson,
+// quiz and drill, with odd inputs at every prompt. The program must never
+// reach the error screen, and its stack must stay flat: the main menu always
+// waits at the same depth, and no wait is ever far down.
 //
 // The walk types as it goes: at a pause one key, at a number prompt a whole
 // entry, chosen at random from what fits that prompt, odd entries included.
+// Each unit the replay tool knows walks through the same code; its row in
+// kSoakRows says how its menus are numbered and what the walk must reach.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <set>
 
 #include "tests/test_support.h"
+#include "tools/unit_registry.h"
 
 using namespace cwtest;
 
@@ -51,9 +55,6 @@ Tokens WithItems(int first, int last, int weight, const Tokens& more = {}) {
   return tokens;
 }
 
-// The main menu rarely ends the program, so a walk runs long in one program.
-const Tokens kMainMenu = WithItems(1, 6, 4, {{"7\\n", 1}});
-const Tokens kSubmenu = WithItems(1, 10, 4);
 const Tokens kNextStep = WithItems(1, 2, 6);
 // Any key at a pause; "1" also ends the moving figure of section 2.
 const Tokens kPause = {{"x", 4}, {" ", 2}, {"1", 2}, {"\\n", 1}, {"0", 1}, {"/", 1}};
@@ -68,8 +69,50 @@ struct WalkReport {
   std::vector<std::string> ends;
 };
 
-WalkReport Walk(uint32_t seed, size_t keys) {
+// One unit's walk (a new unit adds its row to kSoakRows): its name in the replay tool's registry, the item that ends
+// it from the main menu, the most items any of its sub-menus has, the length
+// of the walk, and what the walk must have reached by its end.
+struct SoakRow {
+  const char* unit;
+  int endItem;
+  int submenuItems;
+  uint32_t seed;
+  size_t keys;
+  std::vector<const char*> waits;      // the routines seen waiting
+  std::vector<const char*> itemLines;  // sub-menu lines shown
+  std::vector<const char*> screens;    // texts drawn
+};
+void PrintTo(const SoakRow& row, std::ostream* os) { *os << row.unit; }
+
+const std::vector<SoakRow> kSoakRows = {
+    {.unit = "varnet",
+     .endItem = 7,
+     .submenuItems = 10,
+     .seed = 20260214,
+     .keys = 20000,
+     .waits = {"AskMenuNumber", "AskSubmenuNumber", "PressAnyKey", "AskNextStep", "ShowKeyBanner"},
+     // Every section, the quiz, the drill and both lessons of section 5.
+     .itemLines = {"①導入　②性質　③問１　④終了",
+                   "①2角　②2辺　③3辺　④合同条件　⑤練習　⑥ランダム　⑦問４　⑧例　⑨問５　⑩終了",
+                   "P111 練習問題 ①～②解答　　③終了",
+                   "①たこ形　②仮定と結論　③問１　④すじ道　⑤証明例　⑥練習　⑦問２　⑧終了",
+                   "①ドリル(合同条件,性質)　②作図　③道すじ,問３　④終了"},
+     .screens = {"Q　仮定と結論、合同条件をいいなさい。", "Q　結論を導くための合同な三角形と合同条件、",
+                 " ∠XOYの二等分線OPの作図", "問3をやろう。", "教科書P115 問2　をしなさい。"}},
+};
+
+WalkReport Walk(const SoakRow& row) {
+  // The main menu rarely ends the program, so a walk runs long in one program.
+  const Tokens mainMenu = WithItems(1, row.endItem - 1, 4, {{std::to_string(row.endItem) + "\\n", 1}});
+  const Tokens submenu = WithItems(1, row.submenuItems, 4);
+  const cw::UnitEntry* entry = cw::FindUnit(row.unit);
   WalkReport report;
+  if (!entry) {
+    ADD_FAILURE() << "the replay tool knows no unit " << row.unit;
+    return report;
+  }
+  const uint32_t seed = row.seed;
+  const size_t keys = row.keys;
   std::mt19937 gen(seed);
   auto pick = [&gen](const Tokens& tokens) {
     std::vector<int> weights;
@@ -79,7 +122,8 @@ WalkReport Walk(uint32_t seed, size_t keys) {
   };
   const auto base = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
   while (report.keys < keys) {
-    VarnetRun run;
+    Headless run;
+    std::unique_ptr<cw::Courseware> unit = entry->make(*run.runtime);
     std::string waitingAt;
     bool submenuLine = false;
     run.backend->onPoll = [&] {
@@ -107,46 +151,44 @@ WalkReport Walk(uint32_t seed, size_t keys) {
       run.recorder.Clear();
       if (waitingAt == "AskMenuNumber") report.mainMenuDepths.insert(depth);
       if (run.backend->KeysLeft() > 0 || report.keys >= keys) return;
-      const std::string token = waitingAt == "AskMenuNumber"      ? pick(kMainMenu)
-                                : waitingAt == "AskSubmenuNumber" ? pick(kSubmenu)
+      const std::string token = waitingAt == "AskMenuNumber"      ? pick(mainMenu)
+                                : waitingAt == "AskSubmenuNumber" ? pick(submenu)
                                 : waitingAt == "AskNextStep"      ? pick(kNextStep)
                                                                   : pick(kPause);
       std::vector<int> typed = rt::ParseKeyScript(token);
       report.keys += typed.size();
       run.backend->AddKeys(typed);
     };
-    run.Start();
+    const int status = unit->ProgramStart(entry->title);
     ++report.runs;
-    report.ends.push_back(EndReason(run.recorder) + (run.status == 0 ? "" : " (fatal)"));
+    report.ends.push_back(EndReason(run.recorder) + (status == 0 ? "" : " (fatal)"));
   }
   return report;
 }
 
-TEST(VarnetSoak, RandomWalkStaysSoundAndFlat) {
+class Soak : public ::testing::TestWithParam<SoakRow> {};
+
+TEST_P(Soak, RandomWalkStaysSoundAndFlat) {
+  const SoakRow& row = GetParam();
   const auto started = std::chrono::steady_clock::now();
-  WalkReport report = Walk(20260214, 20000);
+  WalkReport report = Walk(row);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::printf("soak: %zu keys, %zu runs, deepest wait %zu bytes, %.1f s\n", report.keys, report.runs,
+  std::printf("soak %s: %zu keys, %zu runs, deepest wait %zu bytes, %.1f s\n", row.unit, report.keys, report.runs,
               static_cast<size_t>(report.deepest), seconds);
 
   for (const auto& end : report.ends) EXPECT_TRUE(end == "quit" || end == "keys") << end;
+  ASSERT_FALSE(report.ends.empty());
   EXPECT_EQ(report.ends.back(), "keys");
-  EXPECT_GE(report.keys, 20000u);
+  EXPECT_GE(report.keys, row.keys);
   // Loops, not calls: every wait at the main menu is at one and the same depth.
   EXPECT_EQ(report.mainMenuDepths.size(), 1u);
   EXPECT_LT(report.deepest, 256u * 1024u);
-  // The walk went everywhere a learner can wait, into every section, the quiz,
-  // the drill and both lessons of section 5.
-  for (const char* wait : {"AskMenuNumber", "AskSubmenuNumber", "PressAnyKey", "AskNextStep", "ShowKeyBanner"})
-    EXPECT_TRUE(report.waits.count(wait)) << wait;
-  for (const char* itemLine :
-       {"①導入　②性質　③問１　④終了", "①2角　②2辺　③3辺　④合同条件　⑤練習　⑥ランダム　⑦問４　⑧例　⑨問５　⑩終了",
-        "P111 練習問題 ①～②解答　　③終了", "①たこ形　②仮定と結論　③問１　④すじ道　⑤証明例　⑥練習　⑦問２　⑧終了",
-        "①ドリル(合同条件,性質)　②作図　③道すじ,問３　④終了"})
-    EXPECT_TRUE(report.itemLines.count(itemLine)) << itemLine;
-  for (const char* screen : {"Q　仮定と結論、合同条件をいいなさい。", "Q　結論を導くための合同な三角形と合同条件、",
-                             " ∠XOYの二等分線OPの作図", "問3をやろう。", "教科書P115 問2　をしなさい。"})
-    EXPECT_TRUE(report.texts.count(screen)) << screen;
+  for (const char* wait : row.waits) EXPECT_TRUE(report.waits.count(wait)) << wait;
+  for (const char* itemLine : row.itemLines) EXPECT_TRUE(report.itemLines.count(itemLine)) << itemLine;
+  for (const char* screen : row.screens) EXPECT_TRUE(report.texts.count(screen)) << screen;
 }
+
+INSTANTIATE_TEST_SUITE_P(Units, Soak, ::testing::ValuesIn(kSoakRows),
+                         [](const ::testing::TestParamInfo<SoakRow>& info) { return std::string(info.param.unit); });
 
 }  // namespace
