@@ -99,6 +99,14 @@ const std::vector<SoakRow> kSoakRows = {
                    "①ドリル(合同条件,性質)　②作図　③道すじ,問３　④終了"},
      .screens = {"Q　仮定と結論、合同条件をいいなさい。", "Q　結論を導くための合同な三角形と合同条件、",
                  " ∠XOYの二等分線OPの作図", "問3をやろう。", "教科書P115 問2　をしなさい。"}},
+    {.unit = "sormin",
+     .endItem = 6,
+     .submenuItems = 6,
+     .seed = 20261214,
+     .keys = 10000,
+     .waits = {"AskMenuNumber", "AskSubmenuNumber", "PressAnyKey"},
+     .itemLines = {"①P94　②P95平行線の性質　③平行線のかき方　④終了"},
+     .screens = {"向かいあっている角は等しい", ",∠CQF", "<45%を使って>"}},
 };
 
 WalkReport Walk(const SoakRow& row) {
