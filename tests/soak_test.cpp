@@ -119,8 +119,10 @@ const std::vector<SoakRow> kSoakRows = {
      .seed = 20261214,
      .keys = 10000,
      .waits = {"AskMenuNumber", "AskSubmenuNumber", "PressAnyKey"},
-     .itemLines = {"①P94　②P95平行線の性質　③平行線のかき方　④終了"},
-     .screens = {"向かいあっている角は等しい", ",∠CQF", "<45%を使って>"}},
+     .itemLines = {"①P94　②P95平行線の性質　③平行線のかき方　④終了",
+                   "①対頂角課題　②対頂角の性質　③問１　④同位角・錯角　⑤問２　⑥終了"},
+     .screens = {"向かいあっている角は等しい", ",∠CQF", "<45%を使って>", "∠bの大きさが変わっても",
+                 "教科書P96 問1　をしなさい。", "∠d=60%", "教科書P97 問2　をしなさい。", "∠pの錯角…"}},
 };
 
 WalkReport Walk(const SoakRow& row) {

@@ -124,8 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"TenHalves", "10/2", Outcome::Introduction},
                     EntryCase{"TwelveHalves", "12/2", Outcome::Ends},
                     // A decimal is made whole, ties to even; a whole number outside the items runs item 1.
+                    EntryCase{"TwoAndAHalf", "2.5", Outcome::Angles},
                     EntryCase{"FiveAndAHalf", "5.5", Outcome::Introduction},
-                    EntryCase{"One", "1", Outcome::Introduction}),
+                    EntryCase{"One", "1", Outcome::Introduction}, EntryCase{"Two", "2", Outcome::Angles}),
     [](const testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
 
 TEST(SorminMainMenu, ComingBackFromASectionRedrawsTheWholeMenu) {
@@ -142,7 +143,7 @@ TEST(SorminMainMenu, ComingBackFromASectionRedrawsTheWholeMenu) {
 
 TEST(SorminMainMenu, LongSessionsKeepTheStackFlat) {
   std::string keys;
-  for (int i = 0; i < 100; ++i) keys += i % 2 == 0 ? "1\\n4\\n" : "0/0\\n";
+  for (int i = 0; i < 100; ++i) keys += i % 2 == 0 ? "1\\n4\\n" : "2\\n6\\n";
   cwtest::SorminRun run(keys);
   const std::ptrdiff_t spread = run.StartMeasuringStack();
   EXPECT_EQ(CountCalls(run.recorder, "AskMenuNumber"), 101);

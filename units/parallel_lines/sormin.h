@@ -51,6 +51,20 @@ class Sormin : public AngleExercises {
 
   // ---- Section 2: vertical, corresponding and alternate angles ----
   void EnterAnglesSection();
+  void DrawAnglesSectionGoal();
+  void RunAnglesSection();
+  void ShowVerticalAngleTask();
+  void ShowVerticalAngleProperty();
+  void ShowTextbookP96Q1Answer();
+  void ShowCorrespondingAndAlternateAngles();
+  void ShowTextbookP97Q2Answer();
+  void DrawCrossingLinesAnglesAbcdFigure();
+  void DrawThreeLinesThroughPointAnglesFigure();
+  void DrawNonParallelLinesLmnEightAnglesFigure();
+  void DrawNonParallelLinesAnglesAbcdPqrsFigure();
+  // Arcs of radius 42 at the two crossings of a transversal, labelled A1Text(1)
+  // to (8): colours 5 and 3 in turn, the labels in the arc's colour or in 3.
+  void MarkFourAnglesAtTwoCrossings(int upper, int lower, bool labelsInArcColour);
 
   // ---- Section 3: the properties of parallel lines ----
   void EnterParallelPropertiesSection();
