@@ -123,6 +123,16 @@ const std::vector<SoakRow> kSoakRows = {
                  // the end of the polygon practice and of the exterior-angle lessons
                  "教科書P104問5,P105問6　をやろう。", "=49.4%+116.6%+101.3%+92.7%", "教科書P106 問7,問8　をやろう。",
                  "180%-30%=", "+∠a+∠b=180%", "60%+85%="}},
+    {.unit = "sormin",
+     .endItem = 6,
+     .submenuItems = 6,
+     .seed = 20261214,
+     .keys = 10000,
+     .waits = {"AskMenuNumber", "AskSubmenuNumber", "PressAnyKey"},
+     .itemLines = {"①P94　②P95平行線の性質　③平行線のかき方　④終了",
+                   "①対頂角課題　②対頂角の性質　③問１　④同位角・錯角　⑤問２　⑥終了"},
+     .screens = {"向かいあっている角は等しい", ",∠CQF", "<45%を使って>", "∠bの大きさが変わっても",
+                 "教科書P96 問1　をしなさい。", "∠d=60%", "教科書P97 問2　をしなさい。", "∠pの錯角…"}},
 };
 
 WalkReport Walk(const SoakRow& row) {
