@@ -130,9 +130,13 @@ const std::vector<SoakRow> kSoakRows = {
      .keys = 10000,
      .waits = {"AskMenuNumber", "AskSubmenuNumber", "PressAnyKey"},
      .itemLines = {"①P94　②P95平行線の性質　③平行線のかき方　④終了",
-                   "①対頂角課題　②対頂角の性質　③問１　④同位角・錯角　⑤問２　⑥終了"},
+                   "①対頂角課題　②対頂角の性質　③問１　④同位角・錯角　⑤問２　⑥終了", "P100 練習問題 ①,②,③解答　　④終了",
+                   "①平行線内　②和　③平行線外　④終了"},
      .screens = {"向かいあっている角は等しい", ",∠CQF", "<45%を使って>", "∠bの大きさが変わっても",
-                 "教科書P96 問1　をしなさい。", "∠d=60%", "教科書P97 問2　をしなさい。", "∠pの錯角…"}},
+                 "教科書P96 問1　をしなさい。", "∠d=60%", "教科書P97 問2　をしなさい。", "∠pの錯角…",
+                 // The last texts of the practice answers and of the three exercises.
+                 "対頂角は等しいので ", "∠x=70%+30%=", "同位角が等しいので　", "∠xは2つの角をたせばよい。",
+                 "∠x=100%-45%=", "∠x=70%-30%="}},
 };
 
 WalkReport Walk(const SoakRow& row) {
