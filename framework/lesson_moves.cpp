@@ -12,6 +12,7 @@ namespace {
 constexpr float kBackground = 15;
 constexpr float kMarkColour = 3;
 constexpr float kAnswerColour = 5;
+constexpr float kPi = 3.14159f;
 }  // namespace
 
 void Courseware::Label(float x, float y, float colour, const Text& text) {
@@ -85,7 +86,8 @@ void Courseware::PlaceGridPoints(std::span<const FigurePoint> points) {
 }
 
 void Courseware::SetPointFrom(int point, int from, float distance, float degrees) {
-  const float direction = degrees * AX / 180;
+  // pi as the figure routines take it, whatever AX was left holding.
+  const float direction = degrees * kPi / 180;
   GY5(point) = GY5(from) + distance * std::cos(direction);
   t0015(point) = t0015(from) - distance * std::sin(direction);
 }
@@ -148,6 +150,9 @@ void Courseware::PolygonOfPoints(std::initializer_list<int> points, float pen, f
   XW = labelDistance;
   YMOTO = labelColour;
   ZX1 = labels;
+  CCC2 = 0;
+  CCC3 = 0;
+  XCompact = 0;
   DrawPolygon();
 }
 
@@ -163,6 +168,7 @@ void Courseware::MarkAngle(int vertex, int first, int second, const AngleLook& l
   TKAI2 = look.fill;
   A41 = look.side;
   ZX1 = look.label;
+  XCompact = 0;
   if (look.labelColour) {
     YMOTO = *look.labelColour;
     CCC2 = look.labelDx;
@@ -186,6 +192,7 @@ void Courseware::DottedBow(int first, int second, float colour, float side, floa
   ZX1 = label;
   CCC2 = 0;
   CCC3 = raise;
+  XCompact = 0;
   DrawDottedArcWithLabel();
 }
 

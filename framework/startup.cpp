@@ -1,6 +1,5 @@
 // Start-up of every unit program and the outer frame that ends it.
 #include <cmath>
-#include <cstdio>
 #include <new>
 
 #include "framework/courseware.h"

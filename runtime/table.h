@@ -15,6 +15,7 @@ class Table {
   explicit Table(int bound) : items_(static_cast<size_t>(bound) + 1) {}
   void Allocate(int bound) { items_.assign(static_cast<size_t>(bound) + 1, V{}); }
   int Bound() const { return static_cast<int>(items_.size()) - 1; }
+  bool operator==(const Table&) const = default;
 
   V& operator()(double index, std::source_location loc = std::source_location::current()) {
     return items_[Slot(index, loc)];
@@ -38,6 +39,7 @@ class Table2 {
  public:
   Table2() = default;
   void Allocate(int bound1, int bound2) {
+    b1_ = bound1 + 1;
     b2_ = bound2 + 1;
     items_.assign(static_cast<size_t>(bound1 + 1) * static_cast<size_t>(b2_), V{});
   }
@@ -47,9 +49,12 @@ class Table2 {
       Raise(kSubscriptOutOfRange, loc);
     return items_[static_cast<size_t>(a * b2_ + b)];
   }
+  bool operator==(const Table2&) const = default;
+  int Bound1() const { return b1_ - 1; }
+  int Bound2() const { return b2_ - 1; }
 
  private:
-  int b2_ = 0;
+  int b1_ = 0, b2_ = 0;
   std::vector<V> items_;
 };
 
