@@ -7,70 +7,40 @@ namespace cw {
 
 namespace {
 
-using namespace proof_marks;
-
 constexpr const char* kThreeSides = "3組の辺がそれぞれ等しい";
 constexpr const char* kTwoSidesAndAngle = "2組の辺とその間の角がそれぞれ等しい";
 constexpr const char* kSideAndTwoAngles = "1組の辺とその両端の角がそれぞれ等しい";
 constexpr const char* kSidesProperty = "合同な図形では対応する辺は等しい";
 constexpr const char* kAnglesProperty = "合同な図形では対応する角は等しい";
 
-struct DrillProblem {
-  // XText(1) to XText(5) and XText(8): two givens, the conclusion, the
-  // congruent triangles, their condition, the property used.
-  std::array<const char*, 6> texts;
-  const Givens& givens;
-  std::array<ProofMark, 2> conclusion;
-};
+// XText(1) to XText(5) and XText(8) of each problem: two givens, the
+// conclusion, the congruent triangles, their condition, the property used.
+using DrillTexts = std::array<const char*, 6>;
 
-const std::array<DrillProblem, 13> kDrillProblems{{
-    {{}, kKiteSides, {}},
-    {{"AB=AD", "BC=DC", "∠B=∠D", "△ABC≡△ADC", kThreeSides, kAnglesProperty},
-     kKiteSides,
-     {Sector(kB, kC, kA, 5), Sector(kD, kA, kC, 5)}},
-    {{"AB=AD", "BC=DC", "∠BAC=∠DAC", "△ABC≡△ADC", kThreeSides, kAnglesProperty},
-     kKiteSides,
-     {Dot(kA, kB, kC, 5), Dot(kA, kC, kD, 5)}},
-    {{"AB=AD", "∠BAC=∠DAC", "BC=DC", "△ABC≡△ADC", kTwoSidesAndAngle, kSidesProperty},
-     kKiteSideAndAngle,
-     {Segment(kB, kC), Segment(kD, kC)}},
-    {{"AB=AD", "∠BAC=∠DAC", "∠B=∠D", "△ABC≡△ADC", kTwoSidesAndAngle, kAnglesProperty},
-     kKiteSideAndAngle,
-     {Sector(kB, kC, kA, 5), Sector(kD, kA, kC, 5)}},
-    {{"AE=CE", "BE=DE", "AB=CD", "△ABE≡△CDE", kTwoSidesAndAngle, kSidesProperty},
-     kCrossingSides,
-     {Segment(kA, kB), Segment(kC, kD)}},
-    {{"AE=CE", "BE=DE", "∠A=∠C", "△ABE≡△CDE", kTwoSidesAndAngle, kAnglesProperty},
-     kCrossingSides,
-     {Sector(kA, kB, kE, 5), Sector(kC, kE, kD, 5)}},
-    {{"AE=CE", "∠A=∠C", "BE=DE", "△ABE≡△CDE", kSideAndTwoAngles, kSidesProperty},
-     kCrossingSideAndAngles,
-     {Segment(kB, kE), Segment(kD, kE)}},
-    {{"AE=CE", "∠A=∠C", "∠B=∠D", "△ABE≡△CDE", kSideAndTwoAngles, kAnglesProperty},
-     kCrossingSideAndAngles,
-     {Sector(kB, kE, kA, 5), Sector(kD, kC, kE, 5)}},
-    {{"AB=AD", "∠B=∠D", "BC=DE", "△ABC≡△ADE", kSideAndTwoAngles, kSidesProperty},
-     kSharedVertexSideAndAngles,
-     {Segment(kB, kC), Segment(kD, kE)}},
-    {{"AB=AD", "∠B=∠D", "∠BCA=∠DEA", "△ABC≡△ADE", kSideAndTwoAngles, kAnglesProperty},
-     kSharedVertexSideAndAngles,
-     {Sector(kC, kA, kB, 5), Sector(kE, kD, kA, 5)}},
-    {{"AC=AE", "BE=DC", "BC=DE", "△ABC≡△ADE", kTwoSidesAndAngle, kSidesProperty},
-     kSharedVertexSides,
-     {Segment(kB, kC), Segment(kD, kE)}},
-    {{"AC=AE", "BE=DC", "∠B=∠D", "△ABC≡△ADE", kTwoSidesAndAngle, kAnglesProperty},
-     kSharedVertexSides,
-     {Sector(kB, kC, kA, 5), Sector(kD, kA, kE, 5)}},
+const std::array<DrillTexts, 13> kDrillProblems{{
+    {},  // no problem 0
+    {"AB=AD", "BC=DC", "∠B=∠D", "△ABC≡△ADC", kThreeSides, kAnglesProperty},
+    {"AB=AD", "BC=DC", "∠BAC=∠DAC", "△ABC≡△ADC", kThreeSides, kAnglesProperty},
+    {"AB=AD", "∠BAC=∠DAC", "BC=DC", "△ABC≡△ADC", kTwoSidesAndAngle, kSidesProperty},
+    {"AB=AD", "∠BAC=∠DAC", "∠B=∠D", "△ABC≡△ADC", kTwoSidesAndAngle, kAnglesProperty},
+    {"AE=CE", "BE=DE", "AB=CD", "△ABE≡△CDE", kTwoSidesAndAngle, kSidesProperty},
+    {"AE=CE", "BE=DE", "∠A=∠C", "△ABE≡△CDE", kTwoSidesAndAngle, kAnglesProperty},
+    {"AE=CE", "∠A=∠C", "BE=DE", "△ABE≡△CDE", kSideAndTwoAngles, kSidesProperty},
+    {"AE=CE", "∠A=∠C", "∠B=∠D", "△ABE≡△CDE", kSideAndTwoAngles, kAnglesProperty},
+    {"AB=AD", "∠B=∠D", "BC=DE", "△ABC≡△ADE", kSideAndTwoAngles, kSidesProperty},
+    {"AB=AD", "∠B=∠D", "∠BCA=∠DEA", "△ABC≡△ADE", kSideAndTwoAngles, kAnglesProperty},
+    {"AC=AE", "BE=DC", "BC=DE", "△ABC≡△ADE", kTwoSidesAndAngle, kSidesProperty},
+    {"AC=AE", "BE=DC", "∠B=∠D", "△ABC≡△ADE", kTwoSidesAndAngle, kAnglesProperty},
 }};
 
 }  // namespace
 
 void Varnet::SetDrillProblem(int problem) {
-  const DrillProblem& p = kDrillProblems.at(static_cast<size_t>(problem));
-  for (int k : {1, 2, 3, 4, 5}) XText(k) = p.texts[static_cast<size_t>(k - 1)];
-  XText(8) = p.texts[5];
-  DrawProofMarks(p.givens);
-  DrawProofMarks(p.conclusion);
+  if (problem < 1 || problem > 12) rt::Raise(rt::kSubscriptOutOfRange);
+  const DrillTexts& texts = kDrillProblems[static_cast<size_t>(problem)];
+  for (int k : {1, 2, 3, 4, 5}) XText(k) = texts[static_cast<size_t>(k - 1)];
+  XText(8) = texts[5];
+  MarkDrillProblem(problem);
 }
 
 void Varnet::SetDrillProblem1() { SetDrillProblem(1); }

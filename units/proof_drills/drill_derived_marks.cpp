@@ -9,7 +9,10 @@ namespace cw {
 using namespace proof_marks;
 
 void ProofDrills::RunDrillProblemBlock(int problem) {
-  const auto& block = drillProblemBlocks.at(static_cast<size_t>(problem));
+  // A problem number outside the table is the run-time subscript error, like
+  // any other table index.
+  if (problem < 1 || problem > 12) rt::Raise(rt::kSubscriptOutOfRange);
+  const auto& block = drillProblemBlocks[static_cast<size_t>(problem)];
   // A unit that runs the drill fills in its blocks in its constructor.
   if (!block) rt::Raise(rt::kIllegalCall);
   block();

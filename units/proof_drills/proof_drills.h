@@ -94,6 +94,11 @@ class ProofDrills : public Courseware {
   // The derived-mark block of problem T(3).
   void MarkDrillDerived();
 
+  // The marks of drill problem n (1 to 12) on its figure: its two givens in
+  // colour 3, then the part to be proved in colour 5. Every unit's drill
+  // problem block draws these after setting its texts.
+  void MarkDrillProblem(int problem);
+
  protected:
   // The unit's drill problem block of a number, 1 to 12.
   void RunDrillProblemBlock(int problem);

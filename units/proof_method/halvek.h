@@ -16,7 +16,30 @@ class Halvek : public ProofDrills {
   void ProofMethodEmptyMenuItem() {}
 
   // ---- Section 1: how to proceed with a proof ----
+  // Main-menu item 1: the goal screen, then the sub-menu loop until its last item.
   void EnterProofMethodSection();
+  void DrawProofMethodGoal();
+  void RunProofMethodSection();
+  // Item 1: the quiz of hypothesis, conclusion and condition on the quiz figures.
+  void RunProofMethodQuiz();
+  // Item 3: which triangles and which condition lead to a conclusion.
+  void RunTriangleFocusDrill();
+  // The drill's problem blocks: XText(1) to XText(4) (givens, conclusion,
+  // congruent triangles, condition), then the problem's marks on its figure.
+  void SetFocusDrillProblem(int problem);
+  void SetFocusDrillProblem1();
+  void SetFocusDrillProblem2();
+  void SetFocusDrillProblem3();
+  void SetFocusDrillProblem4();
+  void SetFocusDrillProblem5();
+  void SetFocusDrillProblem6();
+  void SetFocusDrillProblem7();
+  void SetFocusDrillProblem8();
+  void SetFocusDrillProblem9();
+  void SetFocusDrillProblem10();
+  void SetFocusDrillProblem11();
+  void SetFocusDrillProblem12();
+  void InstallFocusDrillBlocks();
 
   // ---- Section 2: P120 review answers ----
   // The answer screens' cells: the title light (border 3, fill 13, text 0), the

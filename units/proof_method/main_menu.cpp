@@ -3,7 +3,7 @@
 
 namespace cw {
 
-Halvek::Halvek(rt::Runtime& runtime) : ProofDrills(runtime) {}
+Halvek::Halvek(rt::Runtime& runtime) : ProofDrills(runtime) { InstallFocusDrillBlocks(); }
 
 void Halvek::ProofMethodMainMenu() {
   static const std::vector<Text> kCaptions = {
