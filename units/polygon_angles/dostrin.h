@@ -16,6 +16,36 @@ class Dostrin : public AngleExercises {
 
   // ---- Section 1: the angles of a triangle ----
   void EnterTriangleAnglesSection();
+  void DrawTriangleAnglesGoal();
+  void RunTriangleAnglesSection();
+  // The triangle family on the grid just set up (10 rows of NAKA pixels):
+  // centre 0 at grid point (5,5), A, B, C (1 to 3) five cells out at 70, 210
+  // and 330 degrees, the midpoints 4 to 6 of AB, BC, CA, D = 7 and E = 8 where
+  // the midpoint of AB lands when the corners at A and B are turned about 6 and
+  // 5; the pen is then 5 wide. Angles: 60 at A, 50 at B, 70 at C.
+  void PlaceTriangleFamily();
+  // Lesson 1: the angle sum measured, and found by cutting off two corners.
+  void ShowElementarySchoolAngleSum();
+  void DrawCutCornersFigure();
+  // Lessons 2 and 3: the corners moved to C, AB parallel to DE, the angle sum.
+  void AskPositionOfLinesAbDe();
+  void DrawTriangleWithParallelFigure();
+  void ExplainTriangleAngleSum();
+  void DrawTriangleAbcFigure();
+  // Lesson 4: interior and exterior angles.
+  void ShowInteriorAndExteriorAngles();
+  void DrawTriangleWithExtendedSides();
+  // Lesson 5: an exterior angle is the sum of the two far interior angles.
+  void ExplainExteriorAngleProperty();
+  void DrawTriangleWithPointE();
+  // Lessons 6 and 8: the summary; acute, right and obtuse triangles.
+  void ShowTriangleAnglePropertiesSummary();
+  void DrawSummaryTriangleFigure();
+  void ShowAcuteAndObtuseAngles();
+  // Lessons 7 and 9: the textbook answers to questions 2 and 3 on page 103.
+  void ShowTextbookQ2Answers();
+  void DrawQ2Triangles();
+  void ShowTextbookQ3Answers();
 
   // ---- Section 2: introduction to the interior-angle sum ----
   void EnterPolygonSumIntroSection();
