@@ -91,6 +91,21 @@ class Dostrin : public AngleExercises {
 
   // ---- Section 4: the exterior-angle sum ----
   void EnterExteriorAngleSumSection();
+  void DrawExteriorAngleSumGoal();
+  void RunExteriorAngleSumSection();
+  void MeasureExteriorAngleSums();
+  void ExplainPentagonExteriorAngleSum();
+  void ExplainPolygonExteriorAngleSum();
+  void ShowTextbookQ7Q8Answers();
+  // The regular pentagon P1 to P5 round P0, with each side's extension point
+  // P(k+10) a third of the side beyond Pk; neither extensions nor marks drawn.
+  void DrawPentagonWithExteriorAngles();
+  // The dart-shaped quadrilateral P1 P2 P3 P4 with its four marks, the foot P5
+  // of side P4P3 extended, the parallel P6P7 through P3 and its crossing P8 with P1P4.
+  void DrawDartQuadrilateral();
+  void SolveDartAngleWithAuxiliaryLine();
+  void SolveDartAngleWithParallelLine();
+  void SolveDartAngleWithTriangleSum();
 
   // ---- Section 5: angle exercises with parallel lines ----
   // ① to ③ are the shared exercises; ④ and ⑤ solve ①'s figure two more ways.
