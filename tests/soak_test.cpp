@@ -99,6 +99,19 @@ const std::vector<SoakRow> kSoakRows = {
                    "①ドリル(合同条件,性質)　②作図　③道すじ,問３　④終了"},
      .screens = {"Q　仮定と結論、合同条件をいいなさい。", "Q　結論を導くための合同な三角形と合同条件、",
                  " ∠XOYの二等分線OPの作図", "問3をやろう。", "教科書P115 問2　をしなさい。"}},
+    {.unit = "halvek",
+     .endItem = 5,
+     .submenuItems = 7,
+     .seed = 20261214,
+     .keys = 12000,
+     .waits = {"AskMenuNumber", "AskSubmenuNumber", "PressAnyKey", "AskNextStep"},
+     .itemLines = {"①≡△　②P117ひろげよう　③三角形着目　④問１　⑤根拠１　⑥根拠２　⑦終了"},
+     // Section 1: the goal screen, the quiz, the drill with its ending and
+     // the last line of each lesson.
+     .screens = {"三角形の合同条件を使った証明の進め方を考えよう。", "Q　仮定と結論、合同条件をいいなさい。",
+                 "Q　結論を導くための合同な三角形と合同条件をいいなさい。", "教科書P119 問1　をしなさい。",
+                 "対応する辺の長さは等しいので、", "合同な図形の対応する辺は等しい", "平行線の錯角は等しい",
+                 "合同な図形の対応する角は等しい"}},
 };
 
 WalkReport Walk(const SoakRow& row) {
