@@ -75,6 +75,7 @@ const std::map<std::string, Setup>& Setups() {
       {"AskMenuNumber", {"12\\n", nullptr}},
       {"AskSubmenuNumber", {"3\\n", [](Courseware& c) { c.KKAI = "①いち　②に"; }}},
       {"AskNextStep", {"1\\n", nullptr}},
+      {"ChooseMainMenuItem", {"2\\n", nullptr}},
       {"NumberInputBox", {"4/2\\n", nullptr}},
       {"ReadNumberKeys", {"45\\n", nullptr}},
       {"ShowKeyBanner", {"x", nullptr}},
@@ -128,6 +129,26 @@ const std::map<std::string, std::function<void(Courseware&)>>& Moves() {
       {"DrawGoalScreen",
        [](Courseware& c) {
          c.DrawGoalScreen({"めあて1", "めあて2"});
+       }},
+      {"AnswerScreenFrame",
+       [](Courseware& c) {
+         c.AnswerScreenFrame(Courseware::kDarkPracticeFrame, "練習問題", "1", 40, 121,
+                             Courseware::FramePen::FiveBeforeCells);
+       }},
+      {"TickSideInColour", [](Courseware& c) { c.TickSide(1, 2, {.count = 2, .colour = 5}); }},
+      {"ParallelArrows",
+       [](Courseware& c) { c.ParallelArrows(1, 2, {.ratioFirst = 6, .ratioSecond = 4, .colour = 5}); }},
+      {"RightAngleMark", [](Courseware& c) { c.RightAngleMark(1, 2, 3, 25, 3); }},
+      {"AngleLabel", [](Courseware& c) { c.AngleLabel(1, 2, 3, "85%", {.colour = 7, .distance = 70, .dx = -16}); }},
+      {"SetPointOnBisector", [](Courseware& c) { c.SetPointOnBisector(6, 1, 2, 3, 120); }},
+      {"BisectorDot", [](Courseware& c) { c.BisectorDot(1, 2, 3, {.colour = 3}); }},
+      {"FillInCell", [](Courseware& c) { c.FillInCell(1, {.width = 114}, "(1)", 4); }},
+      {"FillInCellAt", [](Courseware& c) { c.FillInCellAt(3, 36, 290, {.width = 380}, "(3)"); }},
+      {"FillInAnswer",
+       [](Courseware& c) { c.FillInAnswer(2, {.width = 108, .border = 5, .fill = 4, .text = 13}, "60%"); }},
+      {"ChooseMainMenuItem",
+       [](Courseware& c) {
+         c.ChooseMainMenuItem({"1　いち", "2　に", "3　おわり"}, Courseware::OutsideItem::RunFirstItem);
        }},
   };
   return kMoves;

@@ -39,6 +39,25 @@ class Dostrin : public AngleExercises {
 
   // ---- Section 3: the interior-angle sum and its practice ----
   void EnterInteriorAngleSumSection();
+  void DrawInteriorAngleSumGoal();
+  void RunInteriorAngleSumSection();
+  // The octagon standing for any polygon: centre in point 0, vertices in points
+  // 1 to 8 (vertex 1 pulled out to 240), the sides 5-6 and 6-7 dotted.
+  void DrawGenericPolygonFigure();
+  void ShowTextbookQ4Table();
+  void ExplainDiagonalSumFormula();
+  void ShowTextbookQ5Q6Answers();
+  void ExplainInteriorPointMethod();
+  // The random practice: interior-angle sums, one angle of a regular polygon and
+  // the polygon with a given sum, each kind until 1 is typed.
+  void RunRandomPolygonPractice();
+  // Draws n (sides for Q1 and Q2, only values whose regular angle is whole)
+  // and m (sides for Q3) and fills T(1..4), F(1..3), their texts and the
+  // kanji numeral of n in A1Text(7).
+  void MakeRandomPolygonQuestion();
+  // The kanji numeral of a number of sides from 1 to 19, from the digits in DY.
+  Text KanjiNumeral(float sides);
+  Text DY;
 
   // ---- Section 4: the exterior-angle sum ----
   void EnterExteriorAngleSumSection();

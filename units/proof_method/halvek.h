@@ -66,6 +66,23 @@ class Halvek : public ProofDrills {
   // number dark (border 4, fill 3, text 13).
   static constexpr AnswerFrameLook kAnswerLook{{360, 46, 3, 13, 0}, {44, 44, 4, 3, 13}};
   void EnterReviewP120Section();
+  // The sub-menu loop; item 8 returns to the main menu.
+  void RunReviewP120Section();
+  void ShowReviewP120Answer1();
+  void ShowReviewP120Answer2();
+  void ShowReviewP120Answer3();
+  void ShowReviewP120Answer4();
+  void ShowReviewP120Answer5();
+  void ShowReviewP120Answer6();
+  void ShowReviewP120Answer7();
+  // The frame with the section's title and GX2 = itemColumn.
+  void OpenReviewAnswer(const Text& number, float itemColumn, float margin, FramePen pen);
+  // A text in the item column GX2, `step` pixels below the current line.
+  void ItemLine(float colour, const Text& text, float step);
+  // Answer 3 (2): two triangles crossing at point 5, with their angle marks.
+  void DrawCrossingTrianglesFigure();
+  // Answer 6: the quadrilateral ABCD's diagonals and letters.
+  void DrawQuadrilateralDiagonalsFigure();
 
   // ---- Section 3: P122 practice answers ----
   void EnterPracticeP122Section();

@@ -1,0 +1,93 @@
+#pragma once
+// Checks for Halvek's answer screens: each step's texts in order, where and in
+// which colour they stand, and texts that continue the line of the one before.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/lesson_steps_support.h"
+#include "tests/test_support.h"
+
+namespace cwtest {
+
+// x of a text placed right after the text before it in the same step list.
+inline constexpr float kSameLine = -1;
+// A label drawn by a mark: only its colour is checked.
+inline constexpr float kByMark = -2;
+
+struct AnswerText {
+  const char* text;
+  float x, y, colour;
+};
+using AnswerStep = std::vector<AnswerText>;
+
+// How far DrawText moves the cursor over `text`.
+inline float AdvanceOf(const std::string& text) {
+  static HalvekRun measure;
+  static bool started = false;
+  if (!started) {
+    measure.StartUpOnly();
+    started = true;
+  }
+  cw::Halvek& u = *measure.unit;
+  u.DSM1 = 0;
+  u.DSM2 = 100;
+  u.YMOTO = 0;
+  u.KKAI = cw::Text(text);
+  u.DrawText();
+  return u.DSM1;
+}
+
+// The answer of span `s` draws exactly these steps (split at its pauses), each
+// text at its place and in its colour, and returns to the sub-menu with no
+// pause after its last text.
+inline void ExpectAnswerSteps(const rt::Recorder& r, Span s, const std::vector<AnswerStep>& steps,
+                              const std::string& what) {
+  ASSERT_TRUE(ReturnsToSubmenu(r, s)) << what << ": no sub-menu after the last text";
+  std::vector<std::vector<std::string>> expectedTexts;
+  for (const AnswerStep& step : steps) {
+    expectedTexts.emplace_back();
+    for (const AnswerText& t : step) {
+      if (*t.text != '\0') expectedTexts.back().push_back(t.text);
+    }
+  }
+  ASSERT_EQ(StepTexts(r, s), expectedTexts) << what;
+
+  std::vector<rt::RecordedOp> drawn;
+  for (size_t i = s.begin; i < s.end; ++i) {
+    const rt::RecordedOp& op = r.Ops()[i];
+    if (op.op == "call" && op.name == "DrawText") drawn.push_back(op);
+  }
+  size_t k = 0;
+  const rt::RecordedOp* previous = nullptr;
+  for (const AnswerStep& step : steps) {
+    for (const AnswerText& t : step) {
+      while (k < drawn.size() && drawn[k].text != t.text) ++k;
+      ASSERT_LT(k, drawn.size()) << what << ": " << t.text;
+      const rt::RecordedOp& op = drawn[k];
+      EXPECT_EQ(op.colour, t.colour) << what << ": " << t.text;
+      if (t.x == kSameLine) {
+        ASSERT_NE(previous, nullptr) << what << ": " << t.text;
+        EXPECT_NEAR(op.x, previous->x + AdvanceOf(previous->text), 0.01) << what << ": " << t.text;
+        EXPECT_FLOAT_EQ(op.y, previous->y) << what << ": " << t.text;
+      } else if (t.x != kByMark) {
+        EXPECT_FLOAT_EQ(op.x, t.x) << what << ": " << t.text;
+        EXPECT_FLOAT_EQ(op.y, t.y) << what << ": " << t.text;
+      }
+      if (t.x != kByMark) previous = &op;
+      ++k;
+    }
+  }
+}
+
+// Pauses in the span.
+inline int PausesIn(const rt::Recorder& r, Span s) {
+  int n = 0;
+  for (size_t i = s.begin; i < s.end; ++i) {
+    if (r.Ops()[i].op == "call" && r.Ops()[i].name == "PressAnyKey") ++n;
+  }
+  return n;
+}
+
+}  // namespace cwtest
