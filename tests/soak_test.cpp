@@ -101,7 +101,7 @@ const std::vector<SoakRow> kSoakRows = {
                  " ∠XOYの二等分線OPの作図", "問3をやろう。", "教科書P115 問2　をしなさい。"}},
     {.unit = "halvek",
      .endItem = 5,
-     .submenuItems = 7,
+     .submenuItems = 10,
      .seed = 20261214,
      .keys = 12000,
      .waits = {"AskMenuNumber", "AskSubmenuNumber", "PressAnyKey", "AskNextStep"},
