@@ -51,14 +51,8 @@ void AngleExercises::DrawExerciseMark(const ExerciseMark& mark, const Text& labe
 void AngleExercises::ArrowheadOn(int p, int q) {
   XT = static_cast<float>(p);
   SOSU = static_cast<float>(q);
-  // The marks leave point numbers in the ratio fields, so the ratio is set anew.
-  SetSegmentEnds(p, q);
-  ENZAN = 1;
-  B = 7;
-  X8 = 1;
-  XW = 24;
-  NO = 3;
-  DrawParallelArrowMarks();
+  // The marks leave point numbers in the ratio fields; the move sets the ratio anew.
+  ParallelArrows(p, q, {.ratioFirst = 1, .ratioSecond = 7, .count = 1, .size = 24, .colour = 3});
 }
 
 void AngleExercises::PaintExerciseScreen() { ClearScreen(1600, 1800); }

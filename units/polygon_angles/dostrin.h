@@ -63,10 +63,24 @@ class Dostrin : public AngleExercises {
   void EnterExteriorAngleSumSection();
 
   // ---- Section 5: angle exercises with parallel lines ----
+  // ① to ③ are the shared exercises; ④ and ⑤ solve ①'s figure two more ways.
   void EnterParallelAngleExercisesSection();
+  void DrawParallelAngleExercisesGoal();
+  void RunParallelAngleExercisesSection();
+  void SolveByExtendingSegment();
+  void SolveByTriangleSumWithSegmentAB();
+  // The first step of ④ and ⑤: ①'s figure, marks and question, with A and B named.
+  void PoseSegmentExercise();
 
   // ---- Section 6: P107 practice answers ----
   void EnterP107PracticeSection();
+  void RunP107PracticeSection();
+  void ShowPractice1Part1Answer();
+  void ShowPractice3Part2Answer();
+  void ShowPractice3Part3Answer();
+  // The frame every answer screen opens with: full clear, pen 5, the title and
+  // number cells, the explanation margin.
+  void OpenP107AnswerScreen(const Text& number);
 };
 
 }  // namespace cw
