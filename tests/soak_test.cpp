@@ -46,7 +46,9 @@ const Tokens kOddEntries = {{"\\n", 2},
                             {"3\\f", 1},
                             {"x", 6},
                             {" ", 2},
-                            {"+,a", 1}};
+                            {"+,a", 1},
+                            {"18/3\\n", 1},
+                            {"14/2\\n", 1}};
 
 Tokens WithItems(int first, int last, int weight, const Tokens& more = {}) {
   Tokens tokens = kOddEntries;
@@ -112,6 +114,18 @@ const std::vector<SoakRow> kSoakRows = {
                  "Q　結論を導くための合同な三角形と合同条件をいいなさい。", "教科書P119 問1　をしなさい。",
                  "対応する辺の長さは等しいので、", "合同な図形の対応する辺は等しい", "平行線の錯角は等しい",
                  "合同な図形の対応する角は等しい"}},
+    {.unit = "dostrin",
+     .endItem = 8,
+     .submenuItems = 10,
+     .seed = 20260307,
+     .keys = 20000,
+     .waits = {"AskMenuNumber", "AskSubmenuNumber", "PressAnyKey", "AskNextStep"},
+     // Every section's line, the random practice, both exercise figures, ④, ⑤ and the last P107 screen.
+     .itemLines = {"①導入Q　②頂点　③内部　④辺上　⑤+180°　⑥分割　⑦終了",
+                   "①問4　②和説明　③練習　④問5,6　⑤説明しよう　⑥終了",
+                   "①平行線内　②和　③平行線外　④三角形　⑤三角形2　⑥終了", "P107 練習問題 ①解答　　②終了"},
+     .screens = {"説明のもとにしていること", "内角の和は、", "∠xは2つの角をたせばよい。",
+                 "∠x=70%-30%=", "APを延長し、mとの交点をCとする。", "したがって", "∠z=180%-110%="}},
 };
 
 WalkReport Walk(const SoakRow& row) {

@@ -86,6 +86,21 @@ class Halvek : public ProofDrills {
 
   // ---- Section 3: P122 practice answers ----
   void EnterPracticeP122Section();
+  // The sub-menu loop; item 8 returns to the main menu.
+  void RunPracticeP122Section();
+  void ShowP122Answer1();
+  // Answer 1's figures: two transversals of l and m, a triangle between them,
+  // a pentagon with two sides run on.
+  void DrawP122Answer1aFigure();
+  void DrawP122Answer1bFigure();
+  void DrawP122Answer1cFigure();
+  // The frame with the section's title, GX2 = 40 and the pen 5 before the cells.
+  void OpenPracticeAnswer(const Text& number, float margin);
+  // An angle mark of one arc at radius - 8 with its label `shift` pixels lower.
+  void ArcMark(int vertex, int first, int second, float radius, float arcColour, const Text& label, float labelColour,
+               float shift);
+  // Lines l (11-12) and m (13-14) with their letters and parallel signs.
+  void ParallelsLAndM();
 };
 
 }  // namespace cw
