@@ -10,26 +10,14 @@ constexpr float kCellGap = 30;
 constexpr float kAnswerPen = 5;
 }  // namespace
 
-void Courseware::FrameCellAt(float x, const FrameCell& look, const Text& text) {
-  DSM1 = x;
-  DSM2 = kTopLine;
-  TANI = look.width;
-  HONSU = look.height;
-  NO = look.border;
-  TKAI2 = look.fill;
-  YMOTO = look.text;
-  AText = text;
-  DrawTableCell();
-}
-
 void Courseware::AnswerScreenFrame(const AnswerFrameLook& look, const Text& title, const Text& number, float titleX,
                                    float margin, FramePen pen) {
   ClearScreen();
   B1 = margin;
   B2 = kTopLine;
   if (pen == FramePen::FiveBeforeCells) rt_.SetDrawWidth(kAnswerPen);
-  FrameCellAt(titleX, look.title, title);
-  FrameCellAt(DSM1 + kCellGap, look.number, number);
+  TableCell(titleX, kTopLine, look.title, title);
+  TableCell(DSM1 + kCellGap, kTopLine, look.number, number);
   YI1 = DSM1;
   B2 = kTopLine;
   if (pen == FramePen::FiveAfterCells) rt_.SetDrawWidth(kAnswerPen);

@@ -182,17 +182,42 @@ class Courseware : public SharedState {
   // ---- Answer screens ----
   // One cell of an answer screen's top line: its size and its border, fill and
   // text colours.
-  struct FrameCell {
-    float width = 170;
-    float height = 48;
-    float border = 4;
-    float fill = 3;
-    float text = 13;
+  // A table cell's box (width and height) and its colours: border, fill and text.
+  struct CellLook {
+    float width = 108;
+    float height = 50;
+    float border = 3;
+    float fill = 13;
+    float text = 5;
   };
+  // A table cell with its top-left corner at (x, y) and its text on the line
+  // y (DrawTableCell); around the line: the box centred on the text line y
+  // (DrawTableCellAroundBaseline); two lines: `upper` and `lower` one under the
+  // other (DrawTwoLineTableCell). Afterwards DSM1 is the cell's right edge.
+  void TableCell(float x, float y, const CellLook& look, const Text& text);
+  void TableCellAroundLine(float x, float y, const CellLook& look, const Text& text);
+  void TwoLineTableCell(float x, float y, const CellLook& look, const Text& upper, const Text& lower);
+  // An arrow from (x1, y1) with its head at (x2, y2) (DrawArrow), head `length`
+  // long, in `colour`, drawn with the pen width of the moment.
+  struct LineArrowLook {
+    float length = 16;
+    float colour = 0;
+  };
+  void ArrowTo(float x1, float y1, float x2, float y2, const LineArrowLook& look);
+  // The opening of a lesson screen: the screen cleared from the top-left corner
+  // (`width` wide, 1800 high), the text block's margin B1 and its first line
+  // B2 = 30, and the pen width when one is given.
+  struct LessonScreen {
+    float margin = 36;
+    std::optional<float> pen;
+    float width = 1760;
+  };
+  void OpenLessonScreen(const LessonScreen& screen);
+
   // The title cell and the number cell 30 pixels to its right.
   struct AnswerFrameLook {
-    FrameCell title;
-    FrameCell number;
+    CellLook title;
+    CellLook number;
   };
   // The "練習問題" screens' looks: dark cells (border 4, fill 3, text 13) and
   // light ones (border 3, fill 13, text 0), 170 and 44 wide, 48 high.
@@ -204,8 +229,8 @@ class Courseware : public SharedState {
   // Clears the whole screen, sets B1 = margin and B2 = 30, and draws the title
   // cell at (titleX, 30) and the number cell 30 pixels after it. Afterwards YI1
   // is the number cell's right edge and B2 = 30; GX2 is the caller's.
-  void AnswerScreenFrame(const AnswerFrameLook& look, const Text& title, const Text& number, float titleX,
-                         float margin, FramePen pen);
+  void AnswerScreenFrame(const AnswerFrameLook& look, const Text& title, const Text& number, float titleX, float margin,
+                         FramePen pen);
 
   // Shows a section's sub-menu line, reads the item number into A and clears the
   // bottom strip. Returns the item, or 0 when A is not a number from 1 to
@@ -308,13 +333,6 @@ class Courseware : public SharedState {
   // Fill-in cells: a cell in a line of text, to be drawn again later at the
   // same place with its answer. Cell k keeps its x in T(k) and its text line
   // in F(k); the box runs from a little above the line to below it.
-  struct CellLook {
-    float width = 108;
-    float height = 50;
-    float border = 3;
-    float fill = 13;
-    float text = 5;
-  };
   // Cell k `gap` pixels after the previous text on the current line (YI1, B2);
   // afterwards YI1 is its right edge, so the text can go on after it.
   void FillInCell(int k, const CellLook& look, const Text& placeholder = "", float gap = 0);
@@ -352,7 +370,6 @@ class Courseware : public SharedState {
   // The text form of a number without blanks.
   Text NumberText(float v);
   // One cell of the answer-screen frame at (x, 30); DSM1 is left at its right edge.
-  void FrameCellAt(float x, const FrameCell& look, const Text& text);
   // One corner label of DrawPolygon at vertex i.
   void LabelVertex(int i, const Text& label);
   float polygonLabelDistance_ = 0;

@@ -7,7 +7,10 @@
 namespace rt {
 
 HeadlessBackend::HeadlessBackend(std::vector<int> keys, std::string clock)
-    : keys_(std::move(keys)), clock_(std::move(clock)) {}
+    : keys_(std::move(keys)), clock_(std::move(clock)) {
+  // Nobody sees a headless screen until a test or the replay tool asks for it.
+  renderer_.DeferDrawing(true);
+}
 
 std::optional<int> HeadlessBackend::NextKey(int) {
   if (onPoll) onPoll();

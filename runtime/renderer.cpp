@@ -144,6 +144,19 @@ std::vector<std::string> SplitChars(const std::string& bytes) {
   return out;
 }
 
+// An operation that paints every pixel of the screen in the background colour:
+// whatever was drawn before it no longer shows.
+bool CoversScreen(const DrawOp& op) {
+  if (op.kind == DrawOp::Kind::Cls) return true;
+  return op.kind == DrawOp::Kind::FilledBox && op.fill == 15 && op.colour == 15 && std::min(op.x1, op.x2) <= 0 &&
+         std::min(op.y1, op.y2) <= 0 && std::max(op.x1, op.x2) >= kScreenWidth &&
+         std::max(op.y1, op.y2) >= kScreenHeight;
+}
+
+// Deferred operations drawn at once beyond this many, so memory stays bounded
+// on screens that are never cleared.
+constexpr size_t kMaxPending = 4096;
+
 }  // namespace
 
 bool DrawOp::operator==(const DrawOp& o) const {
@@ -162,6 +175,8 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Resize(int pixelW, int pixelH) {
+  // The old image goes; the kept operations are drawn again below.
+  pending_.clear();
   pixelW = std::max(pixelW, 1);
   pixelH = std::max(pixelH, 1);
   if (cr_) cairo_destroy(cr_);
@@ -196,8 +211,24 @@ void Renderer::SetColour(int index) {
   cairo_set_source_rgb(cr_, c.r / 255.0, c.g / 255.0, c.b / 255.0);
 }
 
+void Renderer::DeferDrawing(bool defer) {
+  if (!defer) DrawPending();
+  defer_ = defer;
+}
+
+void Renderer::DrawPending() {
+  for (const DrawOp& op : pending_) Execute(op);
+  pending_.clear();
+}
+
 void Renderer::Draw(const DrawOp& op) {
-  Execute(op);
+  if (defer_) {
+    if (CoversScreen(op)) pending_.clear();
+    pending_.push_back(op);
+    if (pending_.size() >= kMaxPending) DrawPending();
+  } else {
+    Execute(op);
+  }
   if (keep_) Keep(op);
   double m = op.pen + 3;
   switch (op.kind) {
@@ -249,10 +280,7 @@ Renderer::PixelRect Renderer::TakeDirty() {
 }
 
 void Renderer::Keep(const DrawOp& op) {
-  bool wholeScreenErase = op.kind == DrawOp::Kind::FilledBox && op.fill == 15 && op.colour == 15 &&
-                          std::min(op.x1, op.x2) <= 0 && std::min(op.y1, op.y2) <= 0 &&
-                          std::max(op.x1, op.x2) >= kScreenWidth && std::max(op.y1, op.y2) >= kScreenHeight;
-  if (op.kind == DrawOp::Kind::Cls || wholeScreenErase) kept_.clear();
+  if (CoversScreen(op)) kept_.clear();
   size_t n = kept_.size();
   // A blinking cursor draws and erases the same dot over and over: keep one pair.
   if (n >= 3 && op == kept_[n - 2] && kept_[n - 1] == kept_[n - 3]) return;
@@ -435,7 +463,8 @@ Renderer::GlyphBox Renderer::InkBox(const Text& text, float x, float y, float sx
           y + baseline + te.y_bearing + te.height, y + baseline};
 }
 
-bool Renderer::WritePng(const std::string& path) const {
+bool Renderer::WritePng(const std::string& path) {
+  DrawPending();
   cairo_surface_flush(surface_);
   return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }

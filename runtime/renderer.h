@@ -18,8 +18,8 @@ struct DrawOp {
   enum class Kind { Cls, Line, Box, FilledBox, Arc, Disc, Sector, Polyline, Polygon, Symbol };
   Kind kind = Kind::Cls;
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line ends, box corners; arc centre in x1, y1
-  float r = 0, start = 0, end = 0;  // arc radius and fractions
-  float sx = 1, sy = 1;  // symbol scale
+  float r = 0, start = 0, end = 0;       // arc radius and fractions
+  float sx = 1, sy = 1;                  // symbol scale
   int colour = 0;
   int fill = 0;  // fill or paint colour
   float pen = 1;
@@ -39,12 +39,21 @@ class Renderer {
   // Draw onto a surface of pixelW x pixelH pixels; the screen is scaled to fit
   // with its aspect kept and centred. Redraws the kept operations.
   void Resize(int pixelW, int pixelH);
-  cairo_surface_t* Surface() const { return surface_; }
+  // The image, with every deferred operation drawn on it.
+  cairo_surface_t* Surface() {
+    DrawPending();
+    return surface_;
+  }
   int PixelWidth() const { return pixelW_; }
   int PixelHeight() const { return pixelH_; }
 
   // Keep the operations since the last clear, for redrawing after a resize.
   void KeepOperations(bool keep) { keep_ = keep; }
+  // Defer drawing until the image is looked at (Surface, WritePng): a run
+  // that never looks skips the screens that were cleared before anyone saw
+  // them. The image is the same whenever it is looked at.
+  void DeferDrawing(bool defer);
+  size_t PendingCount() const { return pending_.size(); }
   size_t KeptCount() const { return kept_.size(); }
 
   void Draw(const DrawOp& op);
@@ -56,7 +65,7 @@ class Renderer {
   bool Dirty() const { return dirty_; }
 
   // The screen as a PNG file.
-  bool WritePng(const std::string& path) const;
+  bool WritePng(const std::string& path);
 
   // The advance of one glyph cell of `text`'s first character, for tests of the glyph model.
   struct GlyphBox {
@@ -67,6 +76,7 @@ class Renderer {
 
  private:
   void Execute(const DrawOp& op);
+  void DrawPending();
   void SetColour(int index);
   void DrawSymbol(const DrawOp& op);
   void Keep(const DrawOp& op);
@@ -80,6 +90,8 @@ class Renderer {
   bool keep_ = false;
   bool dirty_ = true;
   std::vector<DrawOp> kept_;
+  bool defer_ = false;
+  std::vector<DrawOp> pending_;
   struct Fonts;
   std::unique_ptr<Fonts> fonts_;
 };

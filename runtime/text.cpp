@@ -11,9 +11,40 @@
 namespace rt {
 namespace {
 
-std::string Convert(const char* to, const char* from, std::string_view in) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no text conversion");
+// One conversion descriptor per direction, opened on first use and kept:
+// opening one looks the converters up by name, which cost more than the
+// conversion of a lesson text itself.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (Ready()) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  bool Ready() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  iconv_t Reset() {
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    return cd_;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+Converter& ToCp932() {
+  thread_local Converter c("CP932", "UTF-8");
+  return c;
+}
+
+Converter& ToUtf8() {
+  thread_local Converter c("UTF-8", "CP932");
+  return c;
+}
+
+std::string Convert(Converter& converter, std::string_view in) {
+  if (!converter.Ready()) throw std::runtime_error("no text conversion");
+  iconv_t cd = converter.Reset();
   std::string out(in.size() * 2 + 8, '\0');
   char* src = const_cast<char*>(in.data());
   size_t srcLeft = in.size();
@@ -42,7 +73,6 @@ std::string Convert(const char* to, const char* from, std::string_view in) {
     }
   }
   out.resize(static_cast<size_t>(dst - out.data()));
-  iconv_close(cd);
   return out;
 }
 
@@ -52,20 +82,17 @@ bool IsAscii(std::string_view s) {
   return true;
 }
 
-// Byte offset and length of each character.
-struct CharSpan {
-  size_t offset;
-  size_t length;
-};
+// The length in bytes of the character that starts at byte i.
+size_t CharLength(const std::string& b, size_t i) {
+  return (IsLeadByte(static_cast<unsigned char>(b[i])) && i + 1 < b.size()) ? 2 : 1;
+}
 
-std::vector<CharSpan> Chars(const std::string& b) {
-  std::vector<CharSpan> out;
-  for (size_t i = 0; i < b.size();) {
-    size_t n = (IsLeadByte(static_cast<unsigned char>(b[i])) && i + 1 < b.size()) ? 2 : 1;
-    out.push_back({i, n});
-    i += n;
-  }
-  return out;
+// The byte offset of character k (from 0), or the text's size when it has no
+// such character; `count` is left at the number of characters passed.
+size_t OffsetOfChar(const std::string& b, size_t k, size_t& count) {
+  size_t i = 0;
+  for (count = 0; count < k && i < b.size(); ++count) i += CharLength(b, i);
+  return i;
 }
 
 }  // namespace
@@ -74,12 +101,12 @@ bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0
 
 std::string Utf8ToCp932(std::string_view utf8) {
   if (IsAscii(utf8)) return std::string(utf8);
-  return Convert("CP932", "UTF-8", utf8);
+  return Convert(ToCp932(), utf8);
 }
 
 std::string Cp932ToUtf8(const std::string& bytes) {
   if (IsAscii(bytes)) return bytes;
-  return Convert("UTF-8", "CP932", bytes);
+  return Convert(ToUtf8(), bytes);
 }
 
 Text::Text(const char* utf8) : bytes_(Utf8ToCp932(utf8 ? std::string_view(utf8) : std::string_view())) {}
@@ -120,16 +147,23 @@ int Text::Instr(const Text& needle, int start) const {
   return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
 }
 
-int Text::KLen() const { return static_cast<int>(Chars(bytes_).size()); }
+int Text::KLen() const {
+  size_t n = 0;
+  OffsetOfChar(bytes_, bytes_.size(), n);
+  return static_cast<int>(n);
+}
 
 Text Text::KMid(int start, int count) const {
   if (start < 1) start = 1;
-  auto cs = Chars(bytes_);
-  size_t s = static_cast<size_t>(start - 1);
-  if (s >= cs.size() || count == 0) return {};
-  size_t e = count < 0 ? cs.size() : std::min(cs.size(), s + static_cast<size_t>(count));
-  size_t from = cs[s].offset;
-  size_t to = e == cs.size() ? bytes_.size() : cs[e].offset;
+  if (count == 0) return {};
+  size_t passed = 0;
+  const size_t from = OffsetOfChar(bytes_, static_cast<size_t>(start - 1), passed);
+  if (from >= bytes_.size()) return {};
+  size_t to = bytes_.size();
+  if (count > 0) {
+    to = from;
+    for (int k = 0; k < count && to < bytes_.size(); ++k) to += CharLength(bytes_, to);
+  }
   return FromBytes(bytes_.substr(from, to - from));
 }
 
@@ -143,14 +177,15 @@ Text Text::KRight(int count) const {
 }
 
 int Text::KInstr(const Text& needle, int start) const {
-  auto cs = Chars(bytes_);
   if (start < 1) start = 1;
-  for (size_t k = static_cast<size_t>(start - 1); k < cs.size(); ++k) {
-    if (bytes_.compare(cs[k].offset, needle.bytes_.size(), needle.bytes_) == 0 &&
-        cs[k].offset + needle.bytes_.size() <= bytes_.size())
+  size_t k = 0;
+  size_t i = OffsetOfChar(bytes_, static_cast<size_t>(start - 1), k);
+  const size_t first = k;
+  for (; i < bytes_.size(); i += CharLength(bytes_, i), ++k) {
+    if (bytes_.compare(i, needle.bytes_.size(), needle.bytes_) == 0 && i + needle.bytes_.size() <= bytes_.size())
       return static_cast<int>(k) + 1;
   }
-  if (needle.Empty() && static_cast<size_t>(start - 1) <= cs.size()) return start;
+  if (needle.Empty() && first == static_cast<size_t>(start - 1)) return start;
   return 0;
 }
 

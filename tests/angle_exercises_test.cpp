@@ -88,6 +88,8 @@ struct ExerciseCase {
   int pauses;
   std::vector<ExpectedText> texts;  // in order; the last one is the closing text
   std::vector<ExpectedMark> marks;  // in drawing order, per vertex
+  // Labels the second drawing of marks a and b adds, in the marks' colours.
+  std::vector<std::pair<std::string, float>> addedLabels;
 };
 
 void PrintTo(const ExerciseCase& c, std::ostream* os) { *os << c.name; }
@@ -119,7 +121,8 @@ std::vector<ExerciseCase> Cases() {
         {937.8f, 310.6f, 62, false, 3, 60},
         {937.8f, 310.6f, 62, false, 0, 50},
         {937.8f, 310.6f, 62, false, 3, 60},
-        {937.8f, 310.6f, 62, false, 0, 50}}},
+        {937.8f, 310.6f, 62, false, 0, 50}},
+       {{" =60%", 3}, {" =50%", 0}}},
       {"SumProperty",
        2,
        2,
@@ -127,7 +130,8 @@ std::vector<ExerciseCase> Cases() {
         {38, 80, 0, "∠x+45%=100% だから"},
         {38, 130, 0, "∠x=100%-45%="},
         {-1, 130, 5, "55%"}},
-       {{937.8f, 310.6f, 22, false, 3, 110}, {1024.8f, 160, 50, true, 3, 60}, {1080, 480, 42, false, 3, 50}}},
+       {{937.8f, 310.6f, 22, false, 3, 110}, {1024.8f, 160, 50, true, 3, 60}, {1080, 480, 42, false, 3, 50}},
+       {}},
       {"PointOutsideParallels",
        3,
        4,
@@ -152,7 +156,8 @@ std::vector<ExerciseCase> Cases() {
         {840, 480, 92, false, 3, 70},
         {840, 480, 42, false, 0, 30},
         {840, 480, 92, false, 3, 70},
-        {840, 480, 42, false, 0, 30}}},
+        {840, 480, 42, false, 0, 30}},
+       {{" =70%", 3}, {" =30%", 0}}},
   };
 }
 
@@ -212,6 +217,11 @@ TEST_P(SharedExercise, RunsFromAnySubmenuAndHandsBackToIt) {
     EXPECT_EQ(op.paint.has_value(), m.sector) << c.name << ": mark at " << m.x << "," << m.y;
     EXPECT_EQ(m.sector ? *op.paint : op.colour, m.colour) << c.name << ": mark at " << m.x << "," << m.y;
     EXPECT_NEAR(SweptDegrees(op), m.degrees, 0.1) << c.name << ": mark at " << m.x << "," << m.y;
+  }
+  for (const auto& [label, colour] : c.addedLabels) {
+    int drawn = 0;
+    for (const auto& call : calls) drawn += call.text == label && call.colour == colour;
+    EXPECT_EQ(drawn, 1) << c.name << ": " << label;
   }
   SavePng(*run->runtime, std::string("angle_exercises_") + c.name);
 }

@@ -33,7 +33,7 @@ const FrameCase kFrames[] = {
 
 class AnswerFrame : public FigureTest, public ::testing::WithParamInterface<FrameCase> {};
 
-void ExpectCell(const rt::RecordedOp& box, float x, const cw::Courseware::FrameCell& cell, float pen,
+void ExpectCell(const rt::RecordedOp& box, float x, const cw::Courseware::CellLook& cell, float pen,
                 const std::string& what) {
   EXPECT_EQ(box.mode, 2) << what;
   EXPECT_FLOAT_EQ(box.x1, x) << what;

@@ -146,6 +146,16 @@ const std::map<std::string, std::function<void(Courseware&)>>& Moves() {
       {"FillInCellAt", [](Courseware& c) { c.FillInCellAt(3, 36, 290, {.width = 380}, "(3)"); }},
       {"FillInAnswer",
        [](Courseware& c) { c.FillInAnswer(2, {.width = 108, .border = 5, .fill = 4, .text = 13}, "60%"); }},
+      {"TableCell",
+       [](Courseware& c) {
+         c.TableCell(100, 30, {.width = 170, .height = 48, .border = 4, .fill = 3, .text = 13}, "練習問題");
+       }},
+      {"TableCellAroundLine",
+       [](Courseware& c) { c.TableCellAroundLine(100, 200, {.width = 90, .height = 60}, "SAS"); }},
+      {"TwoLineTableCell",
+       [](Courseware& c) { c.TwoLineTableCell(100, 200, {.width = 300, .height = 100}, "AB=DE", "∠B=∠E"); }},
+      {"ArrowTo", [](Courseware& c) { c.ArrowTo(100, 100, 300, 200, {.colour = 7}); }},
+      {"OpenLessonScreen", [](Courseware& c) { c.OpenLessonScreen({.margin = 38, .pen = 5, .width = 1600}); }},
       {"ChooseMainMenuItem",
        [](Courseware& c) {
          c.ChooseMainMenuItem({"1　いち", "2　に", "3　おわり"}, Courseware::OutsideItem::RunFirstItem);

@@ -144,40 +144,17 @@ void Varnet::DrawAngleBisectorFigure() {
 
 void Varnet::DrawPathCell(float x, float y, float width, float height, float border, float fill, float textColour,
                           const Text& upper, const Text& lower, bool twoLine) {
-  DSM1 = x;
-  DSM2 = y;
-  TANI = width;
-  HONSU = height;
-  NO = border;
-  TKAI2 = fill;
-  YMOTO = textColour;
-  if (twoLine) {
-    YYText = upper;
-    TText = lower;
-    DrawTwoLineTableCell();
-  } else {
-    AText = upper;
-    DrawTableCell();
-  }
+  const CellLook look{.width = width, .height = height, .border = border, .fill = fill, .text = textColour};
+  if (twoLine)
+    TwoLineTableCell(x, y, look, upper, lower);
+  else
+    TableCell(x, y, look, upper);
 }
 
-void Varnet::DrawPathArrow(float x1, float y1, float x2, float y2) {
-  AAVertex = x1;
-  IB8 = y1;
-  XI0 = x2;
-  IJ = y2;
-  YArrowSide = 1;
-  BX = 1;
-  NO = 0;
-  XW = 16;
-  DrawArrow();
-}
+void Varnet::DrawPathArrow(float x1, float y1, float x2, float y2) { ArrowTo(x1, y1, x2, y2, {}); }
 
 void Varnet::ShowAngleBisectorProofPath() {
-  ClearScreen();
-  rt_.SetDrawWidth(5);
-  B1 = 38;
-  B2 = 30;
+  OpenLessonScreen({.margin = 38, .pen = 5});
   Label(B1, 80, 7, "<証明の道すじ>");
   DrawAngleBisectorFigure();
   PressAnyKey();

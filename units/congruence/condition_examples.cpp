@@ -28,9 +28,7 @@ void PlaceByDirection(Courseware& c, int point, float distance, float degrees) {
 }  // namespace
 
 void Varnet::ShowTextbookQ4Answers() {
-  ClearScreen();
-  B1 = 36;
-  B2 = 30;
+  OpenLessonScreen({.margin = 36});
   TextAt(36, 30, 3, "<教科書P110 問4 解答>");
   TextBelow(5, "アとキ　 １組の辺とその両端の角がそれぞれ等しい", 60);
   PressAnyKey();
@@ -53,10 +51,8 @@ void Varnet::DrawExampleKiteFigure() {
 }
 
 void Varnet::ShowCongruentPairExample() {
-  ClearScreen();
+  OpenLessonScreen({.margin = 36});
   DrawExampleKiteFigure();
-  B1 = 36;
-  B2 = 30;
   TextAt(36, 30, 0, "例　図で、合同な三角形と合同条件をいいなさい。");
   TextBelow(3, "合同な三角形…", 60);
   PressAnyKey();
@@ -99,10 +95,8 @@ void Varnet::DrawCrossingSegmentsFigure() {
 
 void Varnet::ShowTextbookQ5Answer() {
   using namespace crossing;
-  ClearScreen();
+  OpenLessonScreen({.margin = 36});
   DrawCrossingSegmentsFigure();
-  B1 = 36;
-  B2 = 30;
   TextAt(36, 30, 0, "教科書P110 問5 解答");
   TextBelow(3, "合同な三角形…", 60);
   PressAnyKey();

@@ -50,25 +50,21 @@ constexpr PracticeAngle kAngleAtC{kC, kA, kB, 1, 3};
 
 // Three sides: every side, and ABC's angles at B and C.
 constexpr std::array kSssAngles{kAngleAtB, kAngleAtC};
-constexpr std::array kSssBows{kBowAB, kBowBC, kBowCA, kBowDE, kBowEF,
-                              kBowFD, kBowGH, kBowHI, kBowIG};
+constexpr std::array kSssBows{kBowAB, kBowBC, kBowCA, kBowDE, kBowEF, kBowFD, kBowGH, kBowHI, kBowIG};
 
 // Two sides and the included angle: DE, FD with the angle at D; GH, IG with the angle at G.
-constexpr std::array kSasAngles{kAngleAtB, kAngleAtC, PracticeAngle{kD, kF, kE, 1, 4},
-                                PracticeAngle{kG, kI, kH, 1, 7}};
+constexpr std::array kSasAngles{kAngleAtB, kAngleAtC, PracticeAngle{kD, kF, kE, 1, 4}, PracticeAngle{kG, kI, kH, 1, 7}};
 constexpr std::array kSasBows{kBowAB, kBowBC, kBowCA, kBowDE, kBowFD, kBowGH, kBowIG};
 
 // One side and both adjacent angles: FD with the angles at E and F; IG with those at H and I.
-constexpr std::array kAsaAngles{
-    PracticeAngle{kA, kB, kC, 1, 1}, kAngleAtB,
-    PracticeAngle{kE, kD, kF, 1, 5}, PracticeAngle{kF, kE, kD, 1, 6},
-    PracticeAngle{kH, kG, kI, 1, 8}, PracticeAngle{kI, kH, kG, 1, 9}};
+constexpr std::array kAsaAngles{PracticeAngle{kA, kB, kC, 1, 1}, kAngleAtB,
+                                PracticeAngle{kE, kD, kF, 1, 5}, PracticeAngle{kF, kE, kD, 1, 6},
+                                PracticeAngle{kH, kG, kI, 1, 8}, PracticeAngle{kI, kH, kG, 1, 9}};
 constexpr std::array kAsaBows{kBowAB, kBowBC, kBowCA, kBowFD, kBowIG};
 
 // Angles revealed with the answer: the one the learner works out first.
 constexpr std::array kSasReveal{PracticeAngle{kA, kC, kB, -1, 1}};
-constexpr std::array kAsaReveal{kAngleAtC, PracticeAngle{kD, kF, kE, 1, 4},
-                                PracticeAngle{kG, kI, kH, 1, 7}};
+constexpr std::array kAsaReveal{kAngleAtC, PracticeAngle{kD, kF, kE, 1, 4}, PracticeAngle{kG, kI, kH, 1, 7}};
 
 struct QuestionKind {
   const char* condition;
@@ -96,13 +92,11 @@ struct PracticeTriangle {
   const char* letter;
   float labelDistance;
 };
-constexpr std::array<PracticeTriangle, 3> kPracticeTriangles{{
-    {kA, "A", 0}, {kD, "D", -40}, {kG, "G", -40}}};
+constexpr std::array<PracticeTriangle, 3> kPracticeTriangles{{{kA, "A", 0}, {kD, "D", -40}, {kG, "G", -40}}};
 
 // Angle marks are filled in 3 with their degrees; bows are dotted every 8 degrees
 // with a bulge of 20 and their length in centimetres.
-void DrawMarks(Varnet& lesson, std::span<const PracticeAngle> angles,
-               std::span<const PracticeBow> bows) {
+void DrawMarks(Varnet& lesson, std::span<const PracticeAngle> angles, std::span<const PracticeBow> bows) {
   for (const PracticeAngle& a : angles) {
     lesson.MarkAngle(a.vertex, a.firstRay, a.secondRay,
                      {.fill = 3, .side = a.side, .label = lesson.A1Text(a.label) + "%", .labelColour = 3});
@@ -126,9 +120,15 @@ void Varnet::DrawPracticeTrianglesFigure() {
   SetUpGrid(80, 200, 37, 13, 30);
   rt_.SetDrawWidth(5);
   // DEF mirrors ABC; GHI is DEF moved 13 units to the right.
-  PlaceGridPoints({{kA, 7, 11}, {kB, 0, 1}, {kC, 10, 1},
-                   {kD, 16, 11}, {kE, 23, 1}, {kF, 13, 1},
-                   {kG, 29, 11}, {kH, 36, 1}, {kI, 26, 1}});
+  PlaceGridPoints({{kA, 7, 11},
+                   {kB, 0, 1},
+                   {kC, 10, 1},
+                   {kD, 16, 11},
+                   {kE, 23, 1},
+                   {kF, 13, 1},
+                   {kG, 29, 11},
+                   {kH, 36, 1},
+                   {kI, 26, 1}});
   // The letters take the colour the caller left in YMOTO.
   for (const PracticeTriangle& triangle : kPracticeTriangles) {
     for (int row = 1; row <= 3; ++row) {
@@ -197,15 +197,8 @@ void Varnet::MakeRandomAsaQuestion() {
 }
 
 void Varnet::DrawPracticeAnswerCell(const Text& answer) {
-  DSM1 = GY5(kAnswerCellSlot);
-  DSM2 = t0015(kAnswerCellSlot);
-  TANI = 90;
-  HONSU = 60;
-  NO = 3;
-  TKAI2 = 13;
-  YMOTO = 5;
-  AText = answer;
-  DrawTableCellAroundBaseline();
+  TableCellAroundLine(GY5(kAnswerCellSlot), t0015(kAnswerCellSlot),
+                      {.width = 90, .height = 60, .border = 3, .fill = 13, .text = 5}, answer);
 }
 
 void Varnet::RunConditionExercise(int kind) {
@@ -240,9 +233,7 @@ void Varnet::RunConditionExercise(int kind) {
 }
 
 void Varnet::ShowPracticeTask() {
-  ClearScreen(1600, 1800);
-  B1 = 38;
-  B2 = 30;
+  OpenLessonScreen({.margin = 38, .width = 1600});
   TextAt(B1, B2, 0, kPracticeTask);
   AINP = 3;
 }

@@ -11,15 +11,7 @@ constexpr float kSectorRadius = 50;
 
 // A numbered title cell 40 x 48 at (x, y); the text layout continues after it.
 void NumberCell(Courseware& c, float x, float y, const Text& digit) {
-  c.DSM1 = x;
-  c.DSM2 = y;
-  c.TANI = 40;
-  c.HONSU = 48;
-  c.NO = 4;
-  c.TKAI2 = 3;
-  c.YMOTO = 13;
-  c.AText = digit;
-  c.DrawTableCell();
+  c.TableCell(x, y, {.width = 40, .height = 48, .border = 4, .fill = 3, .text = 13}, digit);
   c.YI1 = c.DSM1;
   c.B2 = c.DSM2;
   c.YMOTO = 0;
@@ -84,10 +76,8 @@ void Varnet::DrawConditionPairsFigure() {
 }
 
 void Varnet::ShowCongruenceConditionsSummary() {
-  ClearScreen();
+  OpenLessonScreen({.margin = 36});
   DrawConditionPairsFigure();
-  B1 = 36;
-  B2 = 30;
   TextAt(B1 + 38, 30, 5, "<三角形の合同条件>");
   TextAfter(0, "2つの三角形は", 30);
   TextBelow(0, "次の各場合に合同である。");

@@ -30,10 +30,7 @@ constexpr float kTickHalfLength = 20;
 constexpr float kSectorRadius = 80;
 
 void ConstructionHeading(Courseware& c) {
-  c.ClearScreen();
-  c.B1 = 40;
-  c.B2 = 30;
-  c.Rt().SetDrawWidth(5);
+  c.OpenLessonScreen({.margin = 40, .pen = 5});
   c.TextAt(40, 30, 3, "△ABCと合同な△DEFをかこう。");
 }
 
@@ -74,9 +71,7 @@ void AngleAtCCopiedToF(Courseware& c) {
   c.MarkAngle(kC, kA, kB, {.radius = kSectorRadius, .fill = 7});
 }
 
-void Dot(Courseware& c, int point, float colour) {
-  c.Rt().Circle(c.GY5(point), c.t0015(point), 6, colour, 0, 0, true);
-}
+void Dot(Courseware& c, int point, float colour) { c.Rt().Circle(c.GY5(point), c.t0015(point), 6, colour, 0, 0, true); }
 
 // A short compass arc of radius `radius` about `point`, centred on the
 // direction `fraction` (a fraction of a turn, as the circle operation takes it).
@@ -139,25 +134,44 @@ void ClosingLine(Courseware& c, const Text& equalities) {
 }  // namespace
 
 void Varnet::DrawCongruenceConditionsGoal() {
-  DrawGoalScreen({"1 2つの三角形が合同かどうか判断する方法を考えよう。",
-                  "2 三角形の合同条件を使って合同な三角形をさがそう。"});
+  DrawGoalScreen(
+      {"1 2つの三角形が合同かどうか判断する方法を考えよう。", "2 三角形の合同条件を使って合同な三角形をさがそう。"});
 }
 
 void Varnet::RunCongruenceConditionsSection() {
   for (;;) {
-    switch (AskSubmenuItem("①2角　②2辺　③3辺　④合同条件　⑤練習　⑥ランダム　⑦問４　⑧例　⑨問５　⑩終了",
-                           10)) {
-      case 0: break;  // out of range: the line again
-      case 1: ShowAsaConstruction(); break;
-      case 2: ShowSasConstruction(); break;
-      case 3: ShowSssConstruction(); break;
-      case 4: ShowCongruenceConditionsSummary(); break;
-      case 5: RunConditionPracticeRounds(); break;
-      case 6: RunRandomConditionPractice(); break;
-      case 7: ShowTextbookQ4Answers(); break;
-      case 8: ShowCongruentPairExample(); break;
-      case 9: ShowTextbookQ5Answer(); break;
-      default: return;
+    switch (AskSubmenuItem("①2角　②2辺　③3辺　④合同条件　⑤練習　⑥ランダム　⑦問４　⑧例　⑨問５　⑩終了", 10)) {
+      case 0:
+        break;  // out of range: the line again
+      case 1:
+        ShowAsaConstruction();
+        break;
+      case 2:
+        ShowSasConstruction();
+        break;
+      case 3:
+        ShowSssConstruction();
+        break;
+      case 4:
+        ShowCongruenceConditionsSummary();
+        break;
+      case 5:
+        RunConditionPracticeRounds();
+        break;
+      case 6:
+        RunRandomConditionPractice();
+        break;
+      case 7:
+        ShowTextbookQ4Answers();
+        break;
+      case 8:
+        ShowCongruentPairExample();
+        break;
+      case 9:
+        ShowTextbookQ5Answer();
+        break;
+      default:
+        return;
     }
   }
 }

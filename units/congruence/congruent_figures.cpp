@@ -50,11 +50,19 @@ void Varnet::DrawCongruentFiguresGoal() { DrawGoalScreen({"合同な図形の性
 void Varnet::RunCongruentFiguresSection() {
   for (;;) {
     switch (AskSubmenuItem("①導入　②性質　③問１　④終了", 4)) {
-      case 0: break;  // out of range: the line again
-      case 1: ShowOverlappingTriangleQuestion(); break;
-      case 2: ShowCongruenceDefinitionAndNotation(); break;
-      case 3: ShowTextbookP109Q1Answer(); break;
-      default: return;
+      case 0:
+        break;  // out of range: the line again
+      case 1:
+        ShowOverlappingTriangleQuestion();
+        break;
+      case 2:
+        ShowCongruenceDefinitionAndNotation();
+        break;
+      case 3:
+        ShowTextbookP109Q1Answer();
+        break;
+      default:
+        return;
     }
   }
 }
@@ -73,8 +81,7 @@ void Varnet::DrawFourTrianglesFigure() {
   A1Text(2) = "G";
   A1Text(3) = "J";
   for (int k = 0; k < 4; ++k) {
-    PolygonOfPoints({kTriangles[k][0], kTriangles[k][1], kTriangles[k][2]}, 5, 0, 0, 0,
-                    A1Text(k));
+    PolygonOfPoints({kTriangles[k][0], kTriangles[k][1], kTriangles[k][2]}, 5, 0, 0, 0, A1Text(k));
   }
 
   A1Text(1) = "ア";
@@ -85,10 +92,7 @@ void Varnet::DrawFourTrianglesFigure() {
 }
 
 void Varnet::ShowOverlappingTriangleQuestion() {
-  ClearScreen();
-  B1 = 36;
-  B2 = 30;
-  rt_.SetDrawWidth(5);
+  OpenLessonScreen({.margin = 36, .pen = 5});
   TextAt(36, 30, 3, "△ABCとぴったり重なる三角形はどれ？ また、重なり合う辺は？");
   DrawFourTrianglesFigure();
   PressAnyKey();
@@ -175,10 +179,7 @@ void Varnet::ShowCongruenceDefinitionAndNotation() {
 }
 
 void Varnet::ShowTextbookP109Q1Answer() {
-  ClearScreen();
-  B1 = 36;
-  B2 = 30;
-  rt_.SetDrawWidth(5);
+  OpenLessonScreen({.margin = 36, .pen = 5});
   TextAt(36, 30, 3, "教科書P109 問1 解答");
   DrawFourTrianglesFigure();
   DrawTranslatedCopy(*this);

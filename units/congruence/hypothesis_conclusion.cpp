@@ -46,15 +46,31 @@ void Varnet::DrawHypothesisConclusionGoal() {
 void Varnet::RunHypothesisConclusionSection() {
   for (;;) {
     switch (AskSubmenuItem("①たこ形　②仮定と結論　③問１　④すじ道　⑤証明例　⑥練習　⑦問２　⑧終了", 8)) {
-      case 0: break;  // out of range: the line again
-      case 1: ExplainKiteSidesAndAngles(); break;
-      case 2: ExplainHypothesisAndConclusion(); break;
-      case 3: ShowTextbookP114Q1Answers(); break;
-      case 4: ShowProofPathDiagram(); break;
-      case 5: ShowKiteProof(); break;
-      case 6: RunHypothesisConclusionQuiz(); break;
-      case 7: ShowTextbookP115Q2Answer(); break;
-      default: return;  // 8: back to the main menu
+      case 0:
+        break;  // out of range: the line again
+      case 1:
+        ExplainKiteSidesAndAngles();
+        break;
+      case 2:
+        ExplainHypothesisAndConclusion();
+        break;
+      case 3:
+        ShowTextbookP114Q1Answers();
+        break;
+      case 4:
+        ShowProofPathDiagram();
+        break;
+      case 5:
+        ShowKiteProof();
+        break;
+      case 6:
+        RunHypothesisConclusionQuiz();
+        break;
+      case 7:
+        ShowTextbookP115Q2Answer();
+        break;
+      default:
+        return;  // 8: back to the main menu
     }
   }
 }
@@ -159,10 +175,7 @@ void Varnet::ExplainKiteSidesAndAngles() {
 }
 
 void Varnet::ExplainHypothesisAndConclusion() {
-  ClearScreen();
-  B1 = 38;
-  B2 = 30;
-  Rt().SetDrawWidth(5);
+  OpenLessonScreen({.margin = 38, .pen = 5});
   TextAt(38, 30, 0, "たこ形四角形の説明");
   SetUpGrid(800, 200, 8, 8, 50);
   DrawKiteAxisVertices();
@@ -199,9 +212,7 @@ void Varnet::ExplainHypothesisAndConclusion() {
 }
 
 void Varnet::ShowTextbookP114Q1Answers() {
-  ClearScreen();
-  B1 = 114;
-  B2 = 30;
+  OpenLessonScreen({.margin = 114});
   TextAt(114, 30, 3, "教科書P114 問1 解答");
 
   struct Answer {

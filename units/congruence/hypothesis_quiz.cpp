@@ -6,10 +6,7 @@
 namespace cw {
 
 void Varnet::RunHypothesisConclusionQuiz() {
-  ClearScreen();
-  B1 = 40;
-  B2 = 30;
-  rt_.SetDrawWidth(5);
+  OpenLessonScreen({.margin = 40, .pen = 5});
   AINP = 3;
   while (AINP != 1) {
     StartProofRound(2);

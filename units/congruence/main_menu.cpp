@@ -7,8 +7,13 @@ Varnet::Varnet(rt::Runtime& runtime) : ProofDrills(runtime) { InstallDrillProble
 
 void Varnet::CongruenceMainMenu() {
   static const std::vector<Text> kCaptions = {
-      "1　合同な図形の性質", "2　三角形の合同条件", "3　練習問題", "4　仮定と結論、証明",
-      "5　証明のしくみ(角の二等分線)", "6　", "7　終了",
+      "1　合同な図形の性質",
+      "2　三角形の合同条件",
+      "3　練習問題",
+      "4　仮定と結論、証明",
+      "5　証明のしくみ(角の二等分線)",
+      "6　",
+      "7　終了",
   };
   for (;;) {
     switch (ChooseMainMenuItem(kCaptions)) {

@@ -22,33 +22,27 @@ struct PointLetter {
   float dx, dy;
 };
 constexpr PointLetter kExteriorAngleLetters[] = {
-    {kA, "A", 10, -25}, {kB, "B", -40, -25}, {kC, "C", -14, 0},
-    {kD, "D", -40, -25}, {kE, "E", 10, -25},
+    {kA, "A", 10, -25}, {kB, "B", -40, -25}, {kC, "C", -14, 0}, {kD, "D", -40, -25}, {kE, "E", 10, -25},
 };
 
 // An angle of the figure in arcs: one arc in 3 and its size below or above it.
-void ArcMark(Courseware& c, int vertex, int firstRay, int secondRay, float radius,
-             const Text& label, float offset) {
-  c.MarkAngle(vertex, firstRay, secondRay,
-              {.radius = radius, .fill = 3, .outline = 3, .arcs = 1, .label = label,
-               .labelColour = 3, .labelDy = offset});
+void ArcMark(Courseware& c, int vertex, int firstRay, int secondRay, float radius, const Text& label, float offset) {
+  c.MarkAngle(
+      vertex, firstRay, secondRay,
+      {.radius = radius, .fill = 3, .outline = 3, .arcs = 1, .label = label, .labelColour = 3, .labelDy = offset});
 }
 
 // An angle filled in `colour`; the worked-out one also shows its 50 degrees in 5.
-void SectorMark(Courseware& c, int vertex, int firstRay, int secondRay, float radius,
-                float colour) {
+void SectorMark(Courseware& c, int vertex, int firstRay, int secondRay, float radius, float colour) {
   c.MarkAngle(vertex, firstRay, secondRay, {.radius = radius, .fill = colour, .outline = colour});
 }
-void FiftyDegreeMark(Courseware& c, int vertex, int firstRay, int secondRay, float colour,
-                     float offset) {
+void FiftyDegreeMark(Courseware& c, int vertex, int firstRay, int secondRay, float colour, float offset) {
   c.MarkAngle(vertex, firstRay, secondRay,
-              {.radius = 40, .fill = colour, .outline = colour, .label = "50%", .labelColour = 5,
-               .labelDy = offset});
+              {.radius = 40, .fill = colour, .outline = colour, .label = "50%", .labelColour = 5, .labelDy = offset});
 }
 
 // A side's length on a dotted bow in 3.
-void LengthBow(Courseware& c, int first, int second, float side, float bulge, const Text& label,
-               float offset) {
+void LengthBow(Courseware& c, int first, int second, float side, float bulge, const Text& label, float offset) {
   c.DottedBow(first, second, 3, side, bulge, 3, label, offset);
 }
 

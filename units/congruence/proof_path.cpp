@@ -14,29 +14,13 @@ constexpr int kA = 1, kB = 2, kC = 3;
 
 // A diagram cell around the text line y: 50 high, outlined in 3, the text in 0.
 void Cell(Courseware& cw, float x, float y, float width, float fill, const Text& text) {
-  cw.DSM1 = x;
-  cw.DSM2 = y;
-  cw.TANI = width;
-  cw.HONSU = 50;
-  cw.NO = 3;
-  cw.TKAI2 = fill;
-  cw.YMOTO = 0;
-  cw.AText = text;
-  cw.DrawTableCellAroundBaseline();
+  cw.TableCellAroundLine(x, y, {.width = width, .height = 50, .border = 3, .fill = fill, .text = 0}, text);
 }
 
 // An arrow of the diagram from (x1, y1) to its one head at (x2, y2), drawn thick.
 void Arrow(Courseware& cw, float x1, float y1, float x2, float y2) {
   cw.Rt().SetDrawWidth(5);
-  cw.AAVertex = x1;
-  cw.IB8 = y1;
-  cw.XI0 = x2;
-  cw.IJ = y2;
-  cw.YArrowSide = 1;
-  cw.BX = 1;
-  cw.NO = 7;
-  cw.XW = 16;
-  cw.DrawArrow();
+  cw.ArrowTo(x1, y1, x2, y2, {.colour = 7});
   cw.Rt().SetDrawWidth(3);
 }
 
@@ -97,10 +81,7 @@ void Varnet::ShowProofPathDiagram() {
 }
 
 void Varnet::ShowKiteProof() {
-  ClearScreen();
-  B1 = 38;
-  B2 = 30;
-  Rt().SetDrawWidth(5);
+  OpenLessonScreen({.margin = 38, .pen = 5});
   SetUpGrid(800, 100, 8, 8, 50);
   DrawKiteAxisVertices();
   DrawKiteSideVertices();
@@ -206,11 +187,8 @@ void Varnet::DrawAngleSumFigure() {
 }
 
 void Varnet::ShowTextbookP115Q2Answer() {
-  ClearScreen(1600, 1800);
+  OpenLessonScreen({.margin = 38, .pen = 5, .width = 1600});
   DrawAngleSumFigure();
-  B1 = 38;
-  B2 = 30;
-  Rt().SetDrawWidth(5);
   TextAt(38, 30, 3, "教科書P115 問2 解答");
   TextBelow(0, "三角形の3つの内角の和は180%である");
   PressAnyKey();
