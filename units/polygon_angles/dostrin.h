@@ -16,6 +16,36 @@ class Dostrin : public AngleExercises {
 
   // ---- Section 1: the angles of a triangle ----
   void EnterTriangleAnglesSection();
+  void DrawTriangleAnglesGoal();
+  void RunTriangleAnglesSection();
+  // The triangle family on the grid just set up (10 rows of NAKA pixels):
+  // centre 0 at grid point (5,5), A, B, C (1 to 3) five cells out at 70, 210
+  // and 330 degrees, the midpoints 4 to 6 of AB, BC, CA, D = 7 and E = 8 where
+  // the midpoint of AB lands when the corners at A and B are turned about 6 and
+  // 5; the pen is then 5 wide. Angles: 60 at A, 50 at B, 70 at C.
+  void PlaceTriangleFamily();
+  // Lesson 1: the angle sum measured, and found by cutting off two corners.
+  void ShowElementarySchoolAngleSum();
+  void DrawCutCornersFigure();
+  // Lessons 2 and 3: the corners moved to C, AB parallel to DE, the angle sum.
+  void AskPositionOfLinesAbDe();
+  void DrawTriangleWithParallelFigure();
+  void ExplainTriangleAngleSum();
+  void DrawTriangleAbcFigure();
+  // Lesson 4: interior and exterior angles.
+  void ShowInteriorAndExteriorAngles();
+  void DrawTriangleWithExtendedSides();
+  // Lesson 5: an exterior angle is the sum of the two far interior angles.
+  void ExplainExteriorAngleProperty();
+  void DrawTriangleWithPointE();
+  // Lessons 6 and 8: the summary; acute, right and obtuse triangles.
+  void ShowTriangleAnglePropertiesSummary();
+  void DrawSummaryTriangleFigure();
+  void ShowAcuteAndObtuseAngles();
+  // Lessons 7 and 9: the textbook answers to questions 2 and 3 on page 103.
+  void ShowTextbookQ2Answers();
+  void DrawQ2Triangles();
+  void ShowTextbookQ3Answers();
 
   // ---- Section 2: introduction to the interior-angle sum ----
   void EnterPolygonSumIntroSection();
@@ -61,6 +91,21 @@ class Dostrin : public AngleExercises {
 
   // ---- Section 4: the exterior-angle sum ----
   void EnterExteriorAngleSumSection();
+  void DrawExteriorAngleSumGoal();
+  void RunExteriorAngleSumSection();
+  void MeasureExteriorAngleSums();
+  void ExplainPentagonExteriorAngleSum();
+  void ExplainPolygonExteriorAngleSum();
+  void ShowTextbookQ7Q8Answers();
+  // The regular pentagon P1 to P5 round P0, with each side's extension point
+  // P(k+10) a third of the side beyond Pk; neither extensions nor marks drawn.
+  void DrawPentagonWithExteriorAngles();
+  // The dart-shaped quadrilateral P1 P2 P3 P4 with its four marks, the foot P5
+  // of side P4P3 extended, the parallel P6P7 through P3 and its crossing P8 with P1P4.
+  void DrawDartQuadrilateral();
+  void SolveDartAngleWithAuxiliaryLine();
+  void SolveDartAngleWithParallelLine();
+  void SolveDartAngleWithTriangleSum();
 
   // ---- Section 5: angle exercises with parallel lines ----
   // ① to ③ are the shared exercises; ④ and ⑤ solve ①'s figure two more ways.

@@ -16,19 +16,9 @@ constexpr Courseware::CellLook Blank(float width) {
   return {.width = width, .height = 50, .border = 3, .fill = 11, .text = 5};
 }
 
-// One cell of the textbook table, every field it reads set here: the figure's
-// grid has just left HONSU at its number of rows.
-void TableCell(Dostrin& d, float x, float y, float width, float fill, float colour, const Text& text) {
-  d.DSM1 = x;
-  d.DSM2 = y;
-  d.TANI = width;
-  d.HONSU = 50;
-  d.NO = 3;
-  d.TKAI2 = fill;
-  d.YMOTO = colour;
-  d.AA1 = 0;
-  d.AText = text;
-  d.DrawTableCell();
+// One cell of the textbook table, 50 high with a border in colour 3.
+void TableRowCell(Dostrin& d, float x, float y, float width, float fill, float colour, const Text& text) {
+  d.TableCell(x, y, {.width = width, .height = 50, .border = 3, .fill = fill, .text = colour}, text);
 }
 
 Text Digits(Dostrin& d, float value) {
@@ -115,7 +105,7 @@ void Dostrin::ShowTextbookQ4Table() {
   TextAt(38, 30, 3, "教科書P104 問4 をやろう。");
 
   const std::array<const char*, 3> headers{"辺の数", "三角形の数", "内角の和"};
-  for (size_t c = 0; c < 3; ++c) TableCell(*this, kColumns[c][0], B2 + 60, kColumns[c][1], 11, 0, headers[c]);
+  for (size_t c = 0; c < 3; ++c) TableRowCell(*this, kColumns[c][0], B2 + 60, kColumns[c][1], 11, 0, headers[c]);
   for (int r = 1; r <= 8; ++r) {
     std::array<Text, 3> row;
     if (r <= 4) {
@@ -126,17 +116,17 @@ void Dostrin::ShowTextbookQ4Table() {
     } else {
       row = {Text("…"), Text("…"), Text("…")};
     }
-    for (size_t c = 0; c < 3; ++c) TableCell(*this, kColumns[c][0], RowTop(r), kColumns[c][1], 15, 0, row[c]);
+    for (size_t c = 0; c < 3; ++c) TableRowCell(*this, kColumns[c][0], RowTop(r), kColumns[c][1], 15, 0, row[c]);
   }
   PressAnyKey();
   // The learner fills in rows 5 to 7, first the triangles, then the sums.
   for (int r = 5; r <= 7; ++r) {
     PressAnyKey();
-    TableCell(*this, kColumns[1][0], RowTop(r), 204, 15, 5, Digits(*this, static_cast<float>(r)));
+    TableRowCell(*this, kColumns[1][0], RowTop(r), 204, 15, 5, Digits(*this, static_cast<float>(r)));
   }
   for (int r = 5; r <= 7; ++r) {
     PressAnyKey();
-    TableCell(*this, kColumns[2][0], RowTop(r), 204, 15, 5, Text("180%*") + Digits(*this, static_cast<float>(r)));
+    TableRowCell(*this, kColumns[2][0], RowTop(r), 204, 15, 5, Text("180%*") + Digits(*this, static_cast<float>(r)));
   }
 }
 
