@@ -132,6 +132,16 @@ const std::vector<SoakRow> kSoakRows = {
                  "(イ)3つの角を切って集めた", "  AB∥DE", "…ひいた直線DE", "教科書P102 問1　をしなさい。",
                  "三角形の1つの外角は、そのとなりにない2つの内角の和に等しい。", "教科書P103 問2　をしなさい。",
                  "∠z=110%-60%=", "教科書P103 問3　をしなさい。", "直角三角形"}},
+    {.unit = "sormin",
+     .endItem = 6,
+     .submenuItems = 6,
+     .seed = 20261214,
+     .keys = 10000,
+     .waits = {"AskMenuNumber", "AskSubmenuNumber", "PressAnyKey"},
+     .itemLines = {"①P94　②P95平行線の性質　③平行線のかき方　④終了",
+                   "①対頂角課題　②対頂角の性質　③問１　④同位角・錯角　⑤問２　⑥終了"},
+     .screens = {"向かいあっている角は等しい", ",∠CQF", "<45%を使って>", "∠bの大きさが変わっても",
+                 "教科書P96 問1　をしなさい。", "∠d=60%", "教科書P97 問2　をしなさい。", "∠pの錯角…"}},
 };
 
 WalkReport Walk(const SoakRow& row) {
