@@ -107,18 +107,22 @@ const std::vector<SoakRow> kSoakRows = {
      .seed = 20260307,
      .keys = 20000,
      .waits = {"AskMenuNumber", "AskSubmenuNumber", "PressAnyKey", "AskNextStep"},
-     // Every section's line (the triangle angles' too), the random practice, both exercise figures, ④, ⑤ and the last
-     // P107 screen.
+     // Every section's line (the triangle angles' and the exterior angles' too), the random practice, both exercise
+     // figures, ④, ⑤ and the last P107 screen.
      .itemLines = {"①小学校　②位置関係　③内角の和　④内角・外角　⑤外角の性質　⑥まとめ　⑦問２　⑧鋭角・鈍角　⑨問３　⑩終了",
                    "①導入Q　②頂点　③内部　④辺上　⑤+180°　⑥分割　⑦終了",
                    "①問4　②和説明　③練習　④問5,6　⑤説明しよう　⑥終了",
+                   "①導入　②五角形　③n角形　④問7,8　⑤話しあおう1　⑥2　⑦3　⑧終了",
                    "①平行線内　②和　③平行線外　④三角形　⑤三角形2　⑥終了", "P107 練習問題 ①解答　　②終了"},
      .screens = {"説明のもとにしていること", "内角の和は、", "∠xは2つの角をたせばよい。",
                  "∠x=70%-30%=", "APを延長し、mとの交点をCとする。", "したがって", "∠z=180%-110%=",
                  // the last screen of each lesson of the triangle-angles section
                  "(イ)3つの角を切って集めた", "  AB∥DE", "…ひいた直線DE", "教科書P102 問1　をしなさい。",
                  "三角形の1つの外角は、そのとなりにない2つの内角の和に等しい。", "教科書P103 問2　をしなさい。",
-                 "∠z=110%-60%=", "教科書P103 問3　をしなさい。", "直角三角形"}},
+                 "∠z=110%-60%=", "教科書P103 問3　をしなさい。", "直角三角形",
+                 // the exterior-angle sum section: the measured sums, and each way to the dart's angle
+                 "三角形と四角形の外角の和を分度器を使って求めよう。", "図のような補助線をひき、できる角を∠yとする。",
+                 "図のような平行線をひくと、", "50%+35%+60%"}},
 };
 
 WalkReport Walk(const SoakRow& row) {
