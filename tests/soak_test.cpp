@@ -123,6 +123,16 @@ const std::vector<SoakRow> kSoakRows = {
                  // the exterior-angle sum section: the measured sums, and each way to the dart's angle
                  "三角形と四角形の外角の和を分度器を使って求めよう。", "図のような補助線をひき、できる角を∠yとする。",
                  "図のような平行線をひくと、", "50%+35%+60%"}},
+    {.unit = "sormin",
+     .endItem = 6,
+     .submenuItems = 6,
+     .seed = 20261214,
+     .keys = 10000,
+     .waits = {"AskMenuNumber", "AskSubmenuNumber", "PressAnyKey"},
+     .itemLines = {"①P94　②P95平行線の性質　③平行線のかき方　④終了",
+                   "①対頂角課題　②対頂角の性質　③問１　④同位角・錯角　⑤問２　⑥終了"},
+     .screens = {"向かいあっている角は等しい", ",∠CQF", "<45%を使って>", "∠bの大きさが変わっても",
+                 "教科書P96 問1　をしなさい。", "∠d=60%", "教科書P97 問2　をしなさい。", "∠pの錯角…"}},
 };
 
 WalkReport Walk(const SoakRow& row) {
