@@ -536,6 +536,7 @@ const std::vector<RoutineContract>& RoutineContracts() {
       {"SetSegmentEnds", nullptr, {"GY5", "t0015"}, {"AY", "HENK1", "HENK2", "TAKASA"}, {}},
       {"SegmentBetween", nullptr, {"GY5", "t0015"}, {}, {}},
       {"OutlineOfPoints", nullptr, {"GY5", "t0015"}, {}, {}},
+      {"PathOfPoints", nullptr, {"GY5", "t0015"}, {}, {}},
       {"PolygonOfPoints",
        nullptr,
        {"GY5", "t0015", "X1", "TBSIYAKX", "DHB", "RTASKAI1", "R1A"},

@@ -262,6 +262,8 @@ class Courseware : public SharedState {
   void SegmentBetween(int p, int q, float colour);
   // A closed polyline through the points, painted in `paint` when one is given.
   void OutlineOfPoints(std::initializer_list<int> points, float colour = 0, std::optional<float> paint = std::nullopt);
+  // An open polyline through the points, not painted.
+  void PathOfPoints(std::initializer_list<int> points, float colour = 0);
   // DrawPolygon through the points with pen `pen` and outline `colour`; its
   // letters as DrawPolygon sets them (`labels` empty: none).
   void PolygonOfPoints(std::initializer_list<int> points, float pen, float colour, float labelDistance,
@@ -369,7 +371,6 @@ class Courseware : public SharedState {
   void DrawCellText(bool compact, float x, float top);
   // The text form of a number without blanks.
   Text NumberText(float v);
-  // One cell of the answer-screen frame at (x, 30); DSM1 is left at its right edge.
   // One corner label of DrawPolygon at vertex i.
   void LabelVertex(int i, const Text& label);
   float polygonLabelDistance_ = 0;

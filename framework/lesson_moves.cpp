@@ -136,6 +136,12 @@ void Courseware::OutlineOfPoints(std::initializer_list<int> points, float colour
   rt_.Connect(path, colour, paint);
 }
 
+void Courseware::PathOfPoints(std::initializer_list<int> points, float colour) {
+  std::vector<rt::ConnectPoint> path;
+  for (int k : points) path.push_back({GY5(k), t0015(k), false});
+  rt_.Connect(path, colour, std::nullopt);
+}
+
 void Courseware::PolygonOfPoints(std::initializer_list<int> points, float pen, float colour, float labelDistance,
                                  float labelColour, const Text& labels) {
   int row = 0;

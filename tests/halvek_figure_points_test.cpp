@@ -15,6 +15,7 @@ struct FigurePoint {
   std::string keys;  // from the main menu to the end of the answer
   int point;
   float x, y;
+  float tolerance = 0.06f;  // the check values to 0.1 pixel
 };
 
 const std::vector<FigurePoint>& Points() {
@@ -43,6 +44,27 @@ const std::vector<FigurePoint>& Points() {
       {"Practice1cPoint12", "3\\n1\\n" + Pauses(8), 12, 351.5f, 261.9f},
       {"Practice1cPoint4", "3\\n1\\n" + Pauses(8), 4, 398.6f, 249.3f},
       {"Practice1cPoint7", "3\\n1\\n" + Pauses(8), 7, 553.5f, 470.5f},
+      {"Practice2Point5", "3\\n2\\n", 5, 319.9f, 451.4f},
+      {"Practice2Point6", "3\\n2\\n", 6, 257.1f, 294.4f},
+      {"Practice2Point7", "3\\n2\\n", 7, 481.6f, 279.6f},
+      {"Practice4Point1", "3\\n3\\n", 1, 888.2f, 150.0f},
+      {"Practice4Point2", "3\\n3\\n", 2, 951.8f, 500.0f},
+      {"Practice4Point6", "3\\n3\\n", 6, 1156.9f, 374.3f},
+      {"Practice4Point7", "3\\n3\\n", 7, 1144.0f, 269.7f},
+      {"Practice4Point3", "3\\n3\\n", 3, 1097.9f, 325.0f},
+      {"Practice6Point11", "3\\n5\\n", 11, 1025.7f, 116.1f},
+      {"Practice6Point12", "3\\n5\\n", 12, 883.9f, 145.7f},
+      {"Practice6Point1", "3\\n5\\n", 1, 981.7f, 63.6f},
+      {"Practice6Point4", "3\\n5\\n", 4, 981.7f, 300.0f},
+      {"Practice8StarPoint2", "3\\n7\\n", 2, 732.0f, 223.0f, 0.5f},
+      {"Practice8StarPoint3", "3\\n7\\n", 3, 777.0f, 530.0f, 0.5f},
+      {"Practice8StarPoint4", "3\\n7\\n", 4, 1137.0f, 486.0f, 0.5f},
+      {"Practice8StarPoint5", "3\\n7\\n", 5, 1208.0f, 223.0f, 0.5f},
+      {"Practice8StarPoint6", "3\\n7\\n", 6, 901.0f, 223.0f, 0.5f},
+      {"Practice8StarPoint7", "3\\n7\\n", 7, 866.0f, 309.0f, 0.5f},
+      {"Practice8StarPoint8", "3\\n7\\n", 8, 981.0f, 384.0f, 0.5f},
+      {"Practice8StarPoint9", "3\\n7\\n", 9, 1073.0f, 319.0f, 0.5f},
+      {"Practice8StarPoint10", "3\\n7\\n", 10, 1036.0f, 223.0f, 0.5f},
   };
   return kPoints;
 }
@@ -53,8 +75,8 @@ TEST_P(HalvekFigurePoints, MatchTheCheckValues) {
   const FigurePoint& p = GetParam();
   HalvekRun run(p.keys);
   run.Start();
-  EXPECT_NEAR(run.unit->GY5(p.point), p.x, 0.06) << p.name;
-  EXPECT_NEAR(run.unit->t0015(p.point), p.y, 0.06) << p.name;
+  EXPECT_NEAR(run.unit->GY5(p.point), p.x, p.tolerance) << p.name;
+  EXPECT_NEAR(run.unit->t0015(p.point), p.y, p.tolerance) << p.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Halvek, HalvekFigurePoints, ::testing::ValuesIn(Points()),

@@ -135,6 +135,7 @@ const std::map<std::string, std::function<void(Courseware&)>>& Moves() {
          c.AnswerScreenFrame(Courseware::kDarkPracticeFrame, "練習問題", "1", 40, 121,
                              Courseware::FramePen::FiveBeforeCells);
        }},
+      {"PathOfPoints", [](Courseware& c) { c.PathOfPoints({1, 2, 3}, 0); }},
       {"TickSideInColour", [](Courseware& c) { c.TickSide(1, 2, {.count = 2, .colour = 5}); }},
       {"ParallelArrows",
        [](Courseware& c) { c.ParallelArrows(1, 2, {.ratioFirst = 6, .ratioSecond = 4, .colour = 5}); }},

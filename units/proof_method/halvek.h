@@ -81,6 +81,22 @@ class Halvek : public ProofDrills {
                float shift);
   // Lines l (11-12) and m (13-14) with their letters and parallel signs.
   void ParallelsLAndM();
+  void ShowP122Answers2And3();
+  void DrawP122Answer2Figure();
+  void ShowP122Answer4();
+  void DrawP122Answer4Figure();
+  void ShowP122Answer5();
+  void DrawP122Answer5Figure();
+  void ShowP122Answer6();
+  void DrawP122Answer6Figure();
+  void ShowP122Answer7();
+  void DrawP122Answer7Figure();
+  void ShowP122Answer8();
+  // The star's lines and its five point angles a to e, from points 1 to 5 and 8.
+  void DrawStarAngleMarks();
+  // A filled sector of radius 50 outlined in 0 at a star's vertex, its label moved by (dx, dy).
+  void StarSector(int vertex, int first, int second, float colour, const Text& label, float labelColour, float dx,
+                  float dy);
 };
 
 }  // namespace cw

@@ -25,10 +25,28 @@ void Halvek::RunPracticeP122Section() {
       case 1:
         ShowP122Answer1();
         break;
+      case 2:
+        ShowP122Answers2And3();
+        break;
+      case 3:
+        ShowP122Answer4();
+        break;
+      case 4:
+        ShowP122Answer5();
+        break;
+      case 5:
+        ShowP122Answer6();
+        break;
+      case 6:
+        ShowP122Answer7();
+        break;
+      case 7:
+        ShowP122Answer8();
+        break;
       case 8:
         return;
       default:
-        break;  // out of range, or an answer still to come: the line again
+        break;  // out of range: the line again over the same screen
     }
   }
 }

@@ -251,8 +251,8 @@ void Halvek::ShowReviewP120Answer6() {
   TickSide(kB, kD, {.count = 1, .halfLength = 20, .colour = 3});
   PressAnyKey();
   TextAfter(kReasoning, "∠ACB=∠DBC ");
-  MarkAngle(kC, kA, kB, {.radius = 60, .fill = 3, .arcs = 2});
-  MarkAngle(kB, kC, kD, {.radius = 60, .fill = 3, .arcs = 2});
+  MarkAngle(kC, kA, kB, {.radius = 60, .fill = 3, .arcs = 2, .labelColour = 0});
+  MarkAngle(kB, kC, kD, {.radius = 60, .fill = 3, .arcs = 2, .labelColour = 0});
   PressAnyKey();
   TextBelow(kReasoning, ",BC=CB だから");
   TickSide(kB, kC, {.count = 2, .halfLength = 20, .colour = 3});
