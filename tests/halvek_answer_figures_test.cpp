@@ -124,13 +124,13 @@ struct AnswerRoutine {
   int pauses;
 };
 const AnswerRoutine kAllAnswers[] = {
-    {"Review1", &cw::Halvek::ShowReviewP120Answer1, 9},  {"Review2", &cw::Halvek::ShowReviewP120Answer2, 8},
-    {"Review3", &cw::Halvek::ShowReviewP120Answer3, 13}, {"Review4", &cw::Halvek::ShowReviewP120Answer4, 3},
-    {"Review5", &cw::Halvek::ShowReviewP120Answer5, 6},  {"Review6", &cw::Halvek::ShowReviewP120Answer6, 8},
-    {"Review7", &cw::Halvek::ShowReviewP120Answer7, 10}, {"Practice1", &cw::Halvek::ShowP122Answer1, 10},
+    {"Review1", &cw::Halvek::ShowReviewP120Answer1, 9},       {"Review2", &cw::Halvek::ShowReviewP120Answer2, 8},
+    {"Review3", &cw::Halvek::ShowReviewP120Answer3, 13},      {"Review4", &cw::Halvek::ShowReviewP120Answer4, 3},
+    {"Review5", &cw::Halvek::ShowReviewP120Answer5, 6},       {"Review6", &cw::Halvek::ShowReviewP120Answer6, 8},
+    {"Review7", &cw::Halvek::ShowReviewP120Answer7, 10},      {"Practice1", &cw::Halvek::ShowP122Answer1, 10},
     {"Practice2And3", &cw::Halvek::ShowP122Answers2And3, 10}, {"Practice4", &cw::Halvek::ShowP122Answer4, 5},
-    {"Practice5", &cw::Halvek::ShowP122Answer5, 5},      {"Practice6", &cw::Halvek::ShowP122Answer6, 5},
-    {"Practice7", &cw::Halvek::ShowP122Answer7, 11},     {"Practice8", &cw::Halvek::ShowP122Answer8, 17},
+    {"Practice5", &cw::Halvek::ShowP122Answer5, 5},           {"Practice6", &cw::Halvek::ShowP122Answer6, 5},
+    {"Practice7", &cw::Halvek::ShowP122Answer7, 11},          {"Practice8", &cw::Halvek::ShowP122Answer8, 17},
 };
 
 void LeaveOddMarkFields(cw::Halvek& u) {

@@ -123,6 +123,18 @@ const std::vector<SoakRow> kSoakRows = {
                  // the end of the polygon practice and of the exterior-angle lessons
                  "教科書P104問5,P105問6　をやろう。", "=49.4%+116.6%+101.3%+92.7%", "教科書P106 問7,問8　をやろう。",
                  "180%-30%=", "+∠a+∠b=180%", "60%+85%="}},
+    {.unit = "halvek",
+     .endItem = 5,
+     .submenuItems = 8,
+     .seed = 20261120,
+     .keys = 20000,
+     .waits = {"AskMenuNumber", "AskSubmenuNumber", "PressAnyKey"},
+     .itemLines = {"①≡△　②P117ひろげよう　③三角形着目　④問１　⑤根拠１　⑥根拠２　⑦終了",
+                   "P120 学びをたしかめよう ①～⑦解答　　⑧終了",
+                   "P122 学びを身につけよう ①1　②2,3　③4　④5　⑤6　⑥7　⑦8　⑧終了"},
+     // The end of every answer of the review and practice sections.
+     .screens = {"∠y=104%", "∠y=100%", "120%", "∠E=∠A=", "AB=PQ", "それぞれ等しい", "イ", "-120-110-95=",
+                 "=18%(外角)", "=180%-90%=", "∠A+∠D=∠B+∠C", "∠C=∠BAD", "  PA=PB", "=∠a+∠c+∠d+(∠f+∠g)"}},
     {.unit = "sormin",
      .endItem = 6,
      .submenuItems = 6,

@@ -93,8 +93,8 @@ void Halvek::DrawStarAngleMarks() {
   }
 }
 
-void Halvek::StarSector(int vertex, int first, int second, float colour, const Text& label, float labelColour,
-                        float dx, float dy) {
+void Halvek::StarSector(int vertex, int first, int second, float colour, const Text& label, float labelColour, float dx,
+                        float dy) {
   MarkAngle(vertex, first, second,
             {.radius = 50,
              .fill = colour,
