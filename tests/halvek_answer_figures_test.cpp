@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,33 @@ TEST(AnswerSevenTicks, FollowTheRightAngleMarkWithShiftZeroAndSpacingEight) {
   ASSERT_EQ(tickYs.size(), 2u);
   EXPECT_FLOAT_EQ(tickYs[0], 308);
   EXPECT_FLOAT_EQ(tickYs[1], 316);
+}
+
+TEST(BisectorsAnswer, MeetAtARightAngleAndAnswerFiveRecoloursOC) {
+  HalvekRun four("3\\n3\\n");
+  four.Start();
+  const cw::Halvek& u = *four.unit;
+  // P, Q and R are points 1, 2 and 3: the angle PRQ is 90 degrees.
+  const double px = u.GY5(1) - u.GY5(3), py = u.t0015(1) - u.t0015(3);
+  const double qx = u.GY5(2) - u.GY5(3), qy = u.t0015(2) - u.t0015(3);
+  EXPECT_NEAR(std::atan2(std::abs(px * qy - py * qx), px * qx + py * qy) * 180 / std::numbers::pi, 90, 0.01);
+  EXPECT_NEAR(std::hypot(px, py), 273, 0.5);
+  EXPECT_NEAR(std::hypot(qx, qy), 228, 0.5);
+
+  // O-C is drawn in 3 with triangle AOD, then in 7 as a side of triangle COB.
+  HalvekRun five("3\\n4\\n" + Pauses(5));
+  five.Start();
+  std::vector<float> colours;
+  const Span s = SubmenuSpan(five.recorder, 1);
+  for (size_t i = s.begin; i < s.end; ++i) {
+    const rt::RecordedOp& op = five.recorder.Ops()[i];
+    if (op.op == "line" && op.x1 == 920 && op.y1 == 350 && std::abs(op.x2 - 766.8f) < 0.1f)
+      colours.push_back(op.colour);
+    if (op.op == "connect" && op.points.size() == 4 && std::abs(op.points[0].first - 766.8f) < 0.1f) {
+      colours.push_back(op.colour);
+    }
+  }
+  EXPECT_EQ(colours, (std::vector<float>{0, 3, 7}));
 }
 
 // Every answer, called right after start-up, after the mark fields were left

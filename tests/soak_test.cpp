@@ -107,8 +107,8 @@ const std::vector<SoakRow> kSoakRows = {
      .seed = 20260307,
      .keys = 20000,
      .waits = {"AskMenuNumber", "AskSubmenuNumber", "PressAnyKey", "AskNextStep"},
-     // Every section's line (the triangle angles' too), the random practice, both exercise figures, ④, ⑤ and the last
-     // P107 screen.
+     // Every section's line (the triangle angles' and the exterior angles' too), the random practice, both exercise
+     // figures, ④, ⑤ and the last P107 screen.
      .itemLines = {"①小学校　②位置関係　③内角の和　④内角・外角　⑤外角の性質　⑥まとめ　⑦問２　⑧鋭角・鈍角　⑨問３　⑩終了",
                    "①導入Q　②頂点　③内部　④辺上　⑤+180°　⑥分割　⑦終了",
                    "①問4　②和説明　③練習　④問5,6　⑤説明しよう　⑥終了",
@@ -122,19 +122,42 @@ const std::vector<SoakRow> kSoakRows = {
                  "∠z=110%-60%=", "教科書P103 問3　をしなさい。", "直角三角形",
                  // the end of the polygon practice and of the exterior-angle lessons
                  "教科書P104問5,P105問6　をやろう。", "=49.4%+116.6%+101.3%+92.7%", "教科書P106 問7,問8　をやろう。",
-                 "180%-30%=", "+∠a+∠b=180%", "60%+85%="}},
+                 "180%-30%=", "+∠a+∠b=180%", "60%+85%=", "三角形と四角形の外角の和を分度器を使って求めよう。",
+                 "図のような補助線をひき、できる角を∠yとする。", "図のような平行線をひくと、", "50%+35%+60%"}},
     {.unit = "halvek",
      .endItem = 5,
      .submenuItems = 8,
      .seed = 20261120,
      .keys = 20000,
-     .waits = {"AskMenuNumber", "AskSubmenuNumber", "PressAnyKey"},
+     .waits = {"AskMenuNumber", "AskSubmenuNumber", "PressAnyKey", "AskNextStep"},
      .itemLines = {"①≡△　②P117ひろげよう　③三角形着目　④問１　⑤根拠１　⑥根拠２　⑦終了",
                    "P120 学びをたしかめよう ①～⑦解答　　⑧終了",
                    "P122 学びを身につけよう ①1　②2,3　③4　④5　⑤6　⑥7　⑦8　⑧終了"},
-     // The end of every answer of the review and practice sections.
-     .screens = {"∠y=104%", "∠y=100%", "120%", "∠E=∠A=", "AB=PQ", "それぞれ等しい", "イ", "-120-110-95=",
-                 "=18%(外角)", "=180%-90%=", "∠A+∠D=∠B+∠C", "∠C=∠BAD", "  PA=PB", "=∠a+∠c+∠d+(∠f+∠g)"}},
+     // Section 1: the goal screen, the quiz, the drill with its ending and the
+     // last line of each lesson; the end of every answer of the review and
+     // practice sections.
+     .screens = {"三角形の合同条件を使った証明の進め方を考えよう。",
+                 "Q　仮定と結論、合同条件をいいなさい。",
+                 "Q　結論を導くための合同な三角形と合同条件をいいなさい。",
+                 "教科書P119 問1　をしなさい。",
+                 "対応する辺の長さは等しいので、",
+                 "合同な図形の対応する辺は等しい",
+                 "平行線の錯角は等しい",
+                 "合同な図形の対応する角は等しい",
+                 "∠y=104%",
+                 "∠y=100%",
+                 "120%",
+                 "∠E=∠A=",
+                 "AB=PQ",
+                 "それぞれ等しい",
+                 "イ",
+                 "-120-110-95=",
+                 "=18%(外角)",
+                 "=180%-90%=",
+                 "∠A+∠D=∠B+∠C",
+                 "∠C=∠BAD",
+                 "  PA=PB",
+                 "=∠a+∠c+∠d+(∠f+∠g)"}},
     {.unit = "sormin",
      .endItem = 6,
      .submenuItems = 6,

@@ -40,6 +40,26 @@ class Halvek : public ProofDrills {
   void SetFocusDrillProblem11();
   void SetFocusDrillProblem12();
   void InstallFocusDrillBlocks();
+  // Item 2: the worked example of page 117 (l and m parallel, O the midpoint of AB).
+  void ShowParallelMidpointExample();
+  void DrawParallelMidpointFigure();
+  // Items 4 to 6: proofs on AB and CD crossing at E, with blank cells that are
+  // filled one per key.
+  void ShowQuestionOneAnswer();
+  void DrawQuestionOneFigure();
+  void AskProofGroundsQ1();
+  void DrawGroundsQ1Figure();
+  void ShowProofGroundsQ2();
+  void DrawGroundsQ2Figure();
+  // AB and CD with their letters; E the midpoint of both (the grounds questions).
+  void DrawCrossingSegments();
+  void PlaceCrossingMidpointFigure();
+  // The proof of question 1 and grounds question 2 from "仮定から" down, with
+  // cells 1 to 5: two sides, the vertical angles, the condition, the property.
+  struct ProofLines {
+    Text firstSide, secondSide, verticalAngles, congruence, conclusion;
+  };
+  void WriteCrossingProofWithCells(const ProofLines& lines);
 
   // ---- Section 2: P120 review answers ----
   // The answer screens' cells: the title light (border 3, fill 13, text 0), the

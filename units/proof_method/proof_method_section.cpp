@@ -18,8 +18,20 @@ void Halvek::RunProofMethodSection() {
       case 1:
         RunProofMethodQuiz();
         break;
+      case 2:
+        ShowParallelMidpointExample();
+        break;
       case 3:
         RunTriangleFocusDrill();
+        break;
+      case 4:
+        ShowQuestionOneAnswer();
+        break;
+      case 5:
+        AskProofGroundsQ1();
+        break;
+      case 6:
+        ShowProofGroundsQ2();
         break;
       case 7:
         return;
