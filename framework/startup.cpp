@@ -1,6 +1,6 @@
 // Start-up of every unit program and the outer frame that ends it.
 #include <cmath>
-#include <new>
+#include <stdexcept>
 
 #include "framework/courseware.h"
 #include "runtime/errors.h"
@@ -68,6 +68,12 @@ int Courseware::ProgramStart(const Text& title) {
       error = e;
       shown = &error;
       ErrorTrap(error);
+    } catch (const std::out_of_range&) {
+      // A container's own range check: a subscript out of range like a table's,
+      // with no line of ours to name.
+      error = rt::RuntimeError{rt::kSubscriptOutOfRange, 0, ""};
+      shown = &error;
+      ErrorTrap(error);
     }
   } catch (const rt::QuitProgram& q) {
     RecordEnd(rt_, shown ? "error" : q.why == rt::QuitProgram::Why::Keys ? "keys" : "quit", shown);
@@ -77,7 +83,9 @@ int Courseware::ProgramStart(const Text& title) {
     rt_.GetBackend().FatalBox(Text("続行不可能なエラーが発生しました ").Utf8() + title.Utf8() + " [" +
                               std::to_string(e.line) + Text("行]").Utf8());
     return 1;
-  } catch (const std::bad_alloc&) {
+  } catch (...) {
+    // Anything else (out of memory, a library's own failure) ends the program
+    // with the fatal box rather than a crash.
     rt_.GetBackend().FatalBox(Text("続行不可能なエラーが発生しました ").Utf8() + title.Utf8() + " [0" +
                               Text("行]").Utf8());
     return 1;

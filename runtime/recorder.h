@@ -4,6 +4,7 @@
 // entries and the end of the run. Tests read the records; the replay tool
 // writes them as JSON Lines.
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,16 +33,29 @@ struct RecordedOp {
 
 class Recorder {
  public:
-  void Add(RecordedOp op) { ops_.push_back(std::move(op)); }
+  void Add(RecordedOp op) {
+    if (stream_) *stream_ << Json(op) << '\n';
+    if (keep_) ops_.push_back(std::move(op));
+  }
+  // Writes every record as one JSON line to `out` as it comes; with `keep`
+  // false nothing is kept, so a run of any length needs no more memory.
+  void StreamTo(std::ostream* out, bool keep) {
+    stream_ = out;
+    keep_ = keep;
+  }
   const std::vector<RecordedOp>& Ops() const { return ops_; }
   void Clear() { ops_.clear(); }
   // Index where the next op will go; a test can mark a point and look after it.
   size_t Mark() const { return ops_.size(); }
   std::string JsonLines() const;
+  // One record as a JSON object. Text that is not UTF-8 (a key byte of 0x80 or
+  // above) is written as escapes of its bytes, so every line stays valid JSON.
   static std::string Json(const RecordedOp& op);
 
  private:
   std::vector<RecordedOp> ops_;
+  std::ostream* stream_ = nullptr;
+  bool keep_ = true;
 };
 
 }  // namespace rt

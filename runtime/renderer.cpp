@@ -170,6 +170,7 @@ bool DrawOp::operator==(const DrawOp& o) const {
 Renderer::Renderer() : fonts_(std::make_unique<Fonts>()) { Resize(kScreenWidth, kScreenHeight); }
 
 Renderer::~Renderer() {
+  DropFolded();
   if (cr_) cairo_destroy(cr_);
   if (surface_) cairo_surface_destroy(surface_);
 }
@@ -201,6 +202,16 @@ void Renderer::Resize(int pixelW, int pixelH) {
   cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
   cairo_set_font_options(cr_, fo);
   cairo_font_options_destroy(fo);
+  if (folded_) {
+    // Screen point u stands at pixel foldedOff + u * foldedScale of the image.
+    cairo_save(cr_);
+    cairo_scale(cr_, 1 / foldedScale_, 1 / foldedScale_);
+    cairo_translate(cr_, -foldedOffX_, -foldedOffY_);
+    cairo_set_source_surface(cr_, folded_, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+  }
   for (const DrawOp& op : kept_) Execute(op);
   dirty_ = false;
   MarkDirty(-offX_ / scale_, -offY_ / scale_, (pixelW_ - offX_) / scale_, (pixelH_ - offY_) / scale_);
@@ -280,11 +291,37 @@ Renderer::PixelRect Renderer::TakeDirty() {
 }
 
 void Renderer::Keep(const DrawOp& op) {
-  if (CoversScreen(op)) kept_.clear();
+  if (CoversScreen(op)) {
+    kept_.clear();
+    DropFolded();
+  }
   size_t n = kept_.size();
   // A blinking cursor draws and erases the same dot over and over: keep one pair.
   if (n >= 3 && op == kept_[n - 2] && kept_[n - 1] == kept_[n - 3]) return;
   kept_.push_back(op);
+  if (kept_.size() > kKeptBound) Fold();
+}
+
+void Renderer::Fold() {
+  // The surface shows every kept operation once the deferred ones are drawn:
+  // it becomes the image.
+  DrawPending();
+  cairo_surface_flush(surface_);
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixelW_, pixelH_);
+  cairo_t* cr = cairo_create(image);
+  cairo_set_source_surface(cr, surface_, 0, 0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  DropFolded();
+  folded_ = image;
+  foldedScale_ = scale_, foldedOffX_ = offX_, foldedOffY_ = offY_;
+  kept_.clear();
+}
+
+void Renderer::DropFolded() {
+  if (folded_) cairo_surface_destroy(folded_);
+  folded_ = nullptr;
 }
 
 void Renderer::Execute(const DrawOp& op) {

@@ -48,6 +48,9 @@ class Renderer {
   int PixelHeight() const { return pixelH_; }
 
   // Keep the operations since the last clear, for redrawing after a resize.
+  // Past kKeptBound they are folded into an image of the screen at the
+  // surface's resolution, and only the newer ones are kept on top of it, so a
+  // long session at one screen needs no more memory than a short one.
   void KeepOperations(bool keep) { keep_ = keep; }
   // Defer drawing until the image is looked at (Surface, WritePng): a run
   // that never looks skips the screens that were cleared before anyone saw
@@ -55,6 +58,8 @@ class Renderer {
   void DeferDrawing(bool defer);
   size_t PendingCount() const { return pending_.size(); }
   size_t KeptCount() const { return kept_.size(); }
+  bool HasFoldedImage() const { return folded_ != nullptr; }
+  static constexpr size_t kKeptBound = 4096;
 
   void Draw(const DrawOp& op);
   // The device pixels changed since the last TakeDirty (empty when none).
@@ -80,6 +85,8 @@ class Renderer {
   void SetColour(int index);
   void DrawSymbol(const DrawOp& op);
   void Keep(const DrawOp& op);
+  void Fold();
+  void DropFolded();
   void MarkDirty(double x0, double y0, double x1, double y1);
   double dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
 
@@ -92,6 +99,10 @@ class Renderer {
   std::vector<DrawOp> kept_;
   bool defer_ = false;
   std::vector<DrawOp> pending_;
+  // The screen as it stood when the kept operations were last folded, with the
+  // scale and offset it was drawn at.
+  cairo_surface_t* folded_ = nullptr;
+  double foldedScale_ = 1, foldedOffX_ = 0, foldedOffY_ = 0;
   struct Fonts;
   std::unique_ptr<Fonts> fonts_;
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <deque>
@@ -51,6 +52,18 @@ int KeyCode(const SDL_Keysym& ks) {
   return 0x1F;  // any other key: continues a pause, ignored in a number field
 }
 
+// Why no window opened: which display was asked for and could not be opened,
+// or that none was named.
+std::string NoDisplayMessage() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  std::string asked;
+  if (wayland && *wayland) asked = std::string("the Wayland display ") + wayland + " (WAYLAND_DISPLAY)";
+  if (x && *x) asked += std::string(asked.empty() ? "" : " or ") + "the X display " + x + " (DISPLAY)";
+  if (asked.empty()) return "cannot open a window: no display (set DISPLAY or WAYLAND_DISPLAY)";
+  return "cannot open a window: " + asked + " could not be opened";
+}
+
 class WindowBackend : public Backend {
  public:
   bool Open(const std::string& title, std::string& error) {
@@ -58,14 +71,19 @@ class WindowBackend : public Backend {
     // The window surface is filled by our own renderer: no GPU renderer (and its
     // threads) behind it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // With only an X display named, SDL need not probe for Wayland first (which
+    // takes time and prints its own complaint when there is none).
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (x && *x && !(wayland && *wayland)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      error = std::string("cannot open a window (no display?): ") + SDL_GetError();
+      error = NoDisplayMessage();
       return false;
     }
     // Only a real display will do: no silent off-screen or console fallback.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver == "offscreen" || driver == "dummy" || driver == "evdev" || driver == "KMSDRM") {
-      error = "cannot open a window: no display (set DISPLAY or WAYLAND_DISPLAY)";
+      error = NoDisplayMessage();
       SDL_Quit();
       return false;
     }

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <vector>
 
 #include "runtime/errors.h"
 #include "tests/test_support.h"
@@ -204,12 +207,44 @@ class ExhaustedUnit : public cw::Courseware {
   void MainMenu() override { throw std::bad_alloc(); }
 };
 
+// A unit whose menu fails with a library's own error.
+class LibraryFailureUnit : public cw::Courseware {
+ public:
+  using Courseware::Courseware;
+  void MainMenu() override { throw std::runtime_error("cairo gave up"); }
+};
+
 TEST(ErrorScreen, FaultBeyondTheErrorScreenEndsWithAFailure) {
+  for (bool exhausted : {true, false}) {
+    SCOPED_TRACE(exhausted ? "out of memory" : "a library's failure");
+    cwtest::Headless h("abc");
+    std::unique_ptr<cw::Courseware> unit;
+    if (exhausted)
+      unit = std::make_unique<ExhaustedUnit>(*h.runtime);
+    else
+      unit = std::make_unique<LibraryFailureUnit>(*h.runtime);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(unit->ProgramStart("Varnet"), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("続行不可能なエラーが発生しました Varnet"),
+              std::string::npos);
+  }
+}
+
+// A unit whose menu reads past the end of a standard container.
+class ContainerRangeUnit : public cw::Courseware {
+ public:
+  using Courseware::Courseware;
+  void MainMenu() override { static_cast<void>(std::vector<int>(3).at(7)); }
+};
+
+TEST(ErrorScreen, AContainersRangeErrorIsASubscriptError) {
   cwtest::Headless h("abc");
-  ExhaustedUnit unit(*h.runtime);
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(unit.ProgramStart("Varnet"), 1);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("続行不可能なエラーが発生しました Varnet"), std::string::npos);
+  ContainerRangeUnit unit(*h.runtime);
+  EXPECT_EQ(unit.ProgramStart("Varnet"), 0);
+  auto glyphs = OpsOf(h.recorder, "symbol");
+  ASSERT_FALSE(glyphs.empty());
+  EXPECT_EQ(glyphs.back().text, " 0, 9エラーが発生しました。マウスで×をクリックして下さい。");
+  EXPECT_EQ(cwtest::EndReason(h.recorder), "error");
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
-// The renderer's bookkeeping: the changed area it reports to the window, and
-// drawing deferred until the image is looked at.
+// The renderer's bookkeeping: the changed area it reports to the window,
+// drawing deferred until the image is looked at, and the drawings it keeps for
+// redrawing the window at a new size.
 #include "runtime/renderer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
+
+#include "tests/test_support.h"
 
 namespace {
 
@@ -89,6 +96,95 @@ TEST(RendererDeferredDrawing, AScreenNeverClearedIsDrawnInBatches) {
     later.Draw(dot);
     ASSERT_LT(later.PendingCount(), 5000u) << k;
   }
+}
+
+}  // namespace
+
+namespace {
+
+rt::DrawOp LineOp(float x1, float y1, float x2, float y2, int colour) {
+  rt::DrawOp op;
+  op.kind = rt::DrawOp::Kind::Line;
+  op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2, op.colour = colour, op.pen = 3;
+  return op;
+}
+
+// The colour of the device pixel under screen point (x, y), as 0xRRGGBB.
+uint32_t PixelAt(rt::Renderer& renderer, double x, double y) {
+  cairo_surface_t* s = renderer.Surface();
+  cairo_surface_flush(s);
+  const double scale =
+      std::min(renderer.PixelWidth() / double(rt::kScreenWidth), renderer.PixelHeight() / double(rt::kScreenHeight));
+  const int px = static_cast<int>((renderer.PixelWidth() - rt::kScreenWidth * scale) / 2 + x * scale);
+  const int py = static_cast<int>((renderer.PixelHeight() - rt::kScreenHeight * scale) / 2 + y * scale);
+  if (px < 0 || py < 0 || px >= renderer.PixelWidth() || py >= renderer.PixelHeight()) return 0xFF000000u;
+  const unsigned char* row = cairo_image_surface_get_data(s) + py * cairo_image_surface_get_stride(s);
+  return *reinterpret_cast<const uint32_t*>(row + px * 4) & 0xFFFFFF;
+}
+
+TEST(KeptDrawings, PastTheBoundTheyFoldIntoAnImageThatAResizeStillShows) {
+  rt::Renderer renderer;
+  renderer.KeepOperations(true);
+  renderer.Resize(1920, 1080);
+  // Short lines all over the screen, each a little apart, none ever cleared.
+  const int count = 3 * static_cast<int>(rt::Renderer::kKeptBound) + 7;
+  for (int i = 0; i < count; ++i) {
+    const float x = 20 + static_cast<float>(i % 140) * 10, y = 20 + static_cast<float>(i / 140) * 10;
+    renderer.Draw(LineOp(x, y, x + 4, y, i % 2 == 0 ? 0 : 5));
+    EXPECT_LE(renderer.KeptCount(), rt::Renderer::kKeptBound);
+  }
+  EXPECT_TRUE(renderer.HasFoldedImage());
+  const uint32_t first = PixelAt(renderer, 22, 20),
+                 last = PixelAt(renderer, 20 + ((count - 1) % 140) * 10 + 2, 20 + ((count - 1) / 140) * 10);
+  EXPECT_EQ(first, 0x000000u);
+  EXPECT_NE(last, 0xFFFFFFu);
+  // Redrawn at another size: the folded lines and the kept ones are all there.
+  renderer.Resize(2880, 1800);
+  EXPECT_LT(PixelAt(renderer, 22, 20) & 0xFF, 0x40u);
+  EXPECT_NE(PixelAt(renderer, 20 + ((count - 1) % 140) * 10 + 2, 20 + ((count - 1) / 140) * 10), 0xFFFFFFu);
+  EXPECT_EQ(PixelAt(renderer, 17, 20), 0xFFFFFFu);
+  // A clear forgets the image too.
+  rt::DrawOp cls;
+  renderer.Draw(cls);
+  EXPECT_FALSE(renderer.HasFoldedImage());
+  EXPECT_EQ(renderer.KeptCount(), 1u);
+}
+
+TEST(KeptDrawings, AResizeToTheSameSizeAfterAFoldChangesNoPixel) {
+  rt::Renderer renderer;
+  renderer.KeepOperations(true);
+  for (size_t i = 0; i < rt::Renderer::kKeptBound + 500; ++i) {
+    const float t = static_cast<float>(i);
+    renderer.Draw(LineOp(std::fmod(t * 7.3f, 1400), std::fmod(t * 3.1f, 880), std::fmod(t * 5.7f, 1400),
+                         std::fmod(t * 1.9f, 880), static_cast<int>(i % 15)));
+  }
+  ASSERT_TRUE(renderer.HasFoldedImage());
+  cairo_surface_t* s = renderer.Surface();
+  cairo_surface_flush(s);
+  const size_t bytes = static_cast<size_t>(cairo_image_surface_get_stride(s)) * renderer.PixelHeight();
+  std::vector<unsigned char> before(cairo_image_surface_get_data(s), cairo_image_surface_get_data(s) + bytes);
+  renderer.Resize(renderer.PixelWidth(), renderer.PixelHeight());
+  s = renderer.Surface();
+  cairo_surface_flush(s);
+  std::vector<unsigned char> after(cairo_image_surface_get_data(s), cairo_image_surface_get_data(s) + bytes);
+  EXPECT_TRUE(before == after);
+}
+
+// A whole school day of wrong entries at one sub-menu: 100,000 keys that never
+// clear the screen, with the window's keeping of drawings on.
+TEST(KeptDrawings, HundredThousandKeysAtOneScreenStayUnderTheBound) {
+  std::string keys = "2\\n";
+  while (keys.size() < 100000 * 2) keys += "0\\n";  // "0\n" is two keys written as four characters
+  cwtest::VarnetRun run(keys);
+  run.runtime->SetRecorder(nullptr);
+  rt::Renderer& renderer = run.runtime->Canvas();
+  renderer.KeepOperations(true);
+  size_t most = 0;
+  run.backend->onPoll = [&] { most = std::max(most, renderer.KeptCount()); };
+  run.Start();
+  EXPECT_EQ(run.backend->KeysLeft(), 0u);
+  EXPECT_TRUE(renderer.HasFoldedImage());
+  EXPECT_LE(most, rt::Renderer::kKeptBound);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The replay tool: an unknown unit is an error; a scripted run writes the log and the screen.
+# The replay tool: an unknown unit, an impossible clock and a missing font are
+# errors; a scripted run writes the log and the screen; every log line is JSON.
 set -euo pipefail
 tool=$1
 out=$(mktemp -d)
@@ -18,4 +19,26 @@ for pair in varnet:7 halvek:5 dostrin:8 sormin:6; do
   tail -n1 "$out/u.jsonl" | grep -q '"why":"quit"' || { echo "${pair%%:*} did not end on ${pair##*:}"; exit 1; }
 done
 python3 -c "import json,sys; [json.loads(l) for l in open(sys.argv[1])]" "$out/l.jsonl"
+# Key bytes of 0x80 and above are escaped: the line stays valid JSON and says which byte.
+"$tool" varnet --keys $'\x81\xff9' --log "$out/h.jsonl"
+python3 - "$out/h.jsonl" <<'PY' || { echo "high key bytes not logged as valid JSON"; exit 1; }
+import json, sys
+keys = [r["key"] for r in map(json.loads, open(sys.argv[1], encoding="utf-8")) if r["op"] == "key"]
+assert keys == ["\x81", "\xff", "9"], keys
+PY
+# Times that are no time of day: status 2 and a message that says so.
+for bad in 25:61:61 99:99:99 24:00:00 12:60:00 12:00:60 1:2:3; do
+  set +e; msg=$("$tool" varnet --clock "$bad" 2>&1 >/dev/null); rc=$?; set -e
+  [ "$rc" -eq 2 ] || { echo "clock $bad gave $rc"; exit 1; }
+  [[ "$msg" == *"$bad"*"00:00:00 to 23:59:59"* ]] || { echo "clock $bad: unclear message: $msg"; exit 1; }
+done
+"$tool" varnet --clock 23:59:59 --keys '7\n' >/dev/null
+# Without the fonts: the install hint and status 1, as the programs give.
+cat >"$out/nofonts.conf" <<XML
+<?xml version="1.0"?>
+<fontconfig><cachedir>$out/fc-cache</cachedir></fontconfig>
+XML
+set +e; msg=$(FONTCONFIG_FILE="$out/nofonts.conf" "$tool" varnet --keys '7\n' --png "$out/n.png" 2>&1); rc=$?; set -e
+[ "$rc" -eq 1 ] || { echo "missing font gave $rc"; exit 1; }
+[[ "$msg" == *"missing font"*"install the Debian package fonts-ipafont-gothic"* ]] || { echo "no install hint: $msg"; exit 1; }
 echo "replay tool: ok"

@@ -83,6 +83,7 @@ struct SoakRow {
   std::vector<const char*> waits;      // the routines seen waiting
   std::vector<const char*> itemLines;  // sub-menu lines shown
   std::vector<const char*> screens;    // texts drawn
+  Tokens mainMenuOdd = {};             // more odd entries, for the main menu only
 };
 void PrintTo(const SoakRow& row, std::ostream* os) { *os << row.unit; }
 
@@ -157,7 +158,9 @@ const std::vector<SoakRow> kSoakRows = {
                  "∠A+∠D=∠B+∠C",
                  "∠C=∠BAD",
                  "  PA=PB",
-                 "=∠a+∠c+∠d+(∠f+∠g)"}},
+                 "=∠a+∠c+∠d+(∠f+∠g)"},
+     // Values in range whose leading number names no item: the first item runs.
+     .mainMenuOdd = {{"6/2\\n", 1}, {"-4/-2\\n", 1}}},
     {.unit = "sormin",
      .endItem = 6,
      .submenuItems = 6,
@@ -172,7 +175,9 @@ const std::vector<SoakRow> kSoakRows = {
 
 WalkReport Walk(const SoakRow& row) {
   // The main menu rarely ends the program, so a walk runs long in one program.
-  const Tokens mainMenu = WithItems(1, row.endItem - 1, 4, {{std::to_string(row.endItem) + "\\n", 1}});
+  Tokens mainMenuMore = row.mainMenuOdd;
+  mainMenuMore.push_back({std::to_string(row.endItem) + "\\n", 1});
+  const Tokens mainMenu = WithItems(1, row.endItem - 1, 4, mainMenuMore);
   const Tokens submenu = WithItems(1, row.submenuItems, 4);
   const cw::UnitEntry* entry = cw::FindUnit(row.unit);
   WalkReport report;
