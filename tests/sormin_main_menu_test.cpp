@@ -78,7 +78,7 @@ struct EntryCase {
 };
 void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.typed << " -> " << Name(c.outcome); }
 
-// Sections 3 to 5 are not built yet: their entries clear the screen and come
+// Sections 4 and 5 are not built yet: their entries clear the screen and come
 // straight back, drawing nothing of their own.
 Outcome Observe(const rt::Recorder& r) {
   if (cwtest::EndReason(r) == "quit") return Outcome::Ends;
@@ -87,6 +87,7 @@ Outcome Observe(const rt::Recorder& r) {
   if (texts.size() >= 2 && texts[0].text == "<めあて>") {
     if (texts[1].text == "平行な直線の性質を調べよう。") return Outcome::Introduction;
     if (texts[1].text == "対頂角、同位角、錯角の意味を理解しよう。") return Outcome::Angles;
+    if (texts[1].text == "平行線と同位角、錯角の関係を調べよう。") return Outcome::Section3;
   }
   // The whole-screen clear before the dispatch tells a section from the menu shown again.
   const size_t again = NthCall(r, "AskMenuNumber", 2);
@@ -95,7 +96,7 @@ Outcome Observe(const rt::Recorder& r) {
     if (IsWorkAreaClear(op)) break;
     if (cwtest::IsScreenClear(op)) cleared = true;
   }
-  return cleared ? Outcome::Section3 : Outcome::MenuAgain;
+  return cleared ? Outcome::Section4 : Outcome::MenuAgain;
 }
 
 class SorminMainMenuEntry : public testing::TestWithParam<EntryCase> {};
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"Seven", "7", Outcome::MenuAgain}, EntryCase{"MinusOne", "-1", Outcome::MenuAgain},
                     EntryCase{"NoNumber", "0/0", Outcome::MenuAgain},
                     // A fraction is tested by its quotient and dispatched by its numerator.
-                    EntryCase{"ThreeOverOne", "3/1", Outcome::Section3},
+                    EntryCase{"ThreeOverOne", "3/1", Outcome::Section3}, EntryCase{"Four", "4", Outcome::Section4},
                     EntryCase{"TenHalves", "10/2", Outcome::Introduction},
                     EntryCase{"TwelveHalves", "12/2", Outcome::Ends},
                     // A decimal is made whole, ties to even; a whole number outside the items runs item 1.
