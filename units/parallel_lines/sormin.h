@@ -98,9 +98,18 @@ class Sormin : public AngleExercises {
 
   // ---- Section 4: P100 practice answers ----
   void EnterP100PracticeSection();
+  void RunP100PracticeSection();
+  void ShowPracticeProblem1Steps();
+  void ShowPracticeProblem2Steps();
+  void ShowPracticeProblem3Steps();
+  void DrawThreeLinesThroughOnePointFigure();
+  void DrawBentPathBetweenParallelsFigure();
+  void DrawThreeParallelsCutByKFigure();
 
   // ---- Section 5: angle exercises ----
   void EnterAngleExercisesSection();
+  void DrawAngleExercisesGoal();
+  void RunAngleExercisesSection();
 };
 
 }  // namespace cw
