@@ -28,9 +28,16 @@ TEST_F(FormulaText, AdvancesOfPlainCharacters) {
     const char* text;
     float advance;
   } cases[] = {
-      {"180%", 93},                                 // three digits of 27 and a degree sign of 12
-      {"AB=DE", 140}, {"△ABC", 115}, {"ﾀ1/2", 81},  // an unclosed fraction: "1", "÷", "2"
-      {"　", 34},     {" ", 27},     {"5cm", 81},  {"&", 36}, {"x^2", 51}, {"", 0},
+      {"180%", 93},  // three digits of 27 and a degree sign of 12
+      {"AB=DE", 140},
+      {"△ABC", 115},
+      {"ﾀ1/2", 81},  // an unclosed fraction: "1", "÷", "2"
+      {"　", 34},
+      {" ", 27},
+      {"5cm", 81},
+      {"&", 36},
+      {"x^2", 51},
+      {"", 0},
   };
   for (const Case& c : cases) EXPECT_FLOAT_EQ(Draw(c.text), 100 + c.advance) << c.text;
 }

@@ -14,9 +14,7 @@ namespace {
 
 rt::FontState FontOf(const rt::RecordedOp& op) {
   rt::FontState f;
-  f.face = op.face == "Times New Roman" ? rt::Face::Serif
-           : op.face == "MT Extra"      ? rt::Face::ScriptEll
-                                        : rt::Face::Gothic;
+  f.face = op.face == "Times New Roman" ? rt::Face::Serif : op.face == "MT Extra" ? rt::Face::ScriptEll : rt::Face::Gothic;
   f.size = op.size;
   f.bold = op.bold;
   f.italic = op.italic;
@@ -168,8 +166,7 @@ TEST(Specimen, MatchesTheReferenceImage) {
   std::string made = cwtest::SavePng(*run.runtime, "specimen");
   std::string reference = std::string(COURSEWARE_TEST_DATA) + "/specimen.png";
   // Regenerated only on purpose, after looking at it.
-  if (std::getenv("COURSEWARE_UPDATE_REFERENCE"))
-    std::filesystem::copy_file(made, reference, std::filesystem::copy_options::overwrite_existing);
+  if (std::getenv("COURSEWARE_UPDATE_REFERENCE")) std::filesystem::copy_file(made, reference, std::filesystem::copy_options::overwrite_existing);
   EXPECT_LT(DifferingShare(made, reference), 0.002) << "compare " << made << " with " << reference;
 }
 
