@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tests/proof_drill_support.h"
+#include "tests/pictures.h"
 
 using namespace cwtest;
 
@@ -188,7 +189,7 @@ TEST(AngleBisectorSection, ItemThreeDrawsTheProofPathAndFillsTheBlanks) {
     ASSERT_GE(i, 0) << answer;
     EXPECT_EQ(r.Ops()[static_cast<size_t>(i)].colour, 5) << answer;
   }
-  SavePng(*run.runtime, "angle_bisector_proof_path");
+  ExpectPicture(*run.runtime, "angle_bisector_proof_path");
 }
 
 }  // namespace

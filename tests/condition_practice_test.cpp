@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/errors.h"
+#include "tests/pictures.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -257,7 +258,7 @@ TEST(ConditionPractice, RoundsRunTheThreeKindsInOrderUntilOneIsTyped) {
       EXPECT_EQ(t.colour, 0);
     }
   EXPECT_EQ(run.backend->KeysLeft(), 0u);
-  cwtest::SavePng(*run.runtime, "condition_practice_rounds");
+  cwtest::ExpectPicture(*run.runtime, "condition_practice_rounds");
 }
 
 TEST(ConditionPractice, VertexLettersTakeTheColourTheLastPromptLeft) {

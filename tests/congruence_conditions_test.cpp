@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tests/lesson_test_support.h"
+#include "tests/pictures.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST_P(ConditionsItem, PausesAndComesBackToTheSubmenu) {
   if (c.leavesPen5) {
     EXPECT_EQ(run.runtime->GetDrawWidth(), 5);
   }
-  cwtest::SavePng(*run.runtime, c.png);
+  cwtest::ExpectOrSavePicture(*run.runtime, c.png);
 }
 
 // The closing "1通りに決まる。" follows its equalities: "AB=DE,BC=EF,CA=FD とすれば " is

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/proof_drill_support.h"
+#include "tests/pictures.h"
 
 using namespace cwtest;
 
@@ -71,7 +72,7 @@ TEST(CongruenceDrill, EachProblemStatesAndRevealsItsTexts) {
     EXPECT_EQ(CountCalls(run.recorder, "PressAnyKey"), 4);
     EXPECT_EQ(CountCalls(run.recorder, "AskNextStep"), 1);
     EXPECT_EQ(run.runtime->GetDrawWidth(), 5);
-    if (k == 1 || k == 7 || k == 11) SavePng(*run.runtime, "drill_problem" + std::to_string(k));
+    if (k == 1 || k == 7 || k == 11) ExpectOrSavePicture(*run.runtime, "drill_problem" + std::to_string(k));
   }
 }
 

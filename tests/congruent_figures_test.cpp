@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/lesson_test_support.h"
+#include "tests/pictures.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_P(CongruentFiguresLesson, PausesEndsOnItsLastTextAndReturnsToTheSubmenu) {
   }
   EXPECT_EQ(clears, 1);
   EXPECT_EQ(run.runtime->GetDrawWidth(), 5);
-  cwtest::SavePng(*run.runtime, lesson.png);
+  cwtest::ExpectOrSavePicture(*run.runtime, lesson.png);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,6 +10,7 @@
 
 #include "tests/lesson_steps_support.h"
 #include "tests/lesson_test_support.h"
+#include "tests/pictures.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST(DostrinExteriorAngles, EveryItemPausesAsOftenAsItsStepsAndReturnsToTheSubme
 
 TEST(DostrinExteriorAngles, QuadrilateralExteriorAnglesAreMeasuredToTheNearestTenth) {
   Lesson l(&cw::Dostrin::MeasureExteriorAngleSums, 5);
-  cwtest::SavePng(*l.run.runtime, "dostrin_exterior_measure");
+  cwtest::ExpectPicture(*l.run.runtime, "dostrin_exterior_measure");
   // The triangle and its extensions.
   l.ExpectPoint(1, 286.7f, 305.8f);
   l.ExpectPoint(4, 210.7f, 215.3f);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/lesson_test_support.h"
+#include "tests/pictures.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(DostrinMainMenu, ScreenLayout) {
   EXPECT_EQ(prompt[0].text, "番号を入力して下さい。");
   EXPECT_FLOAT_EQ(prompt[0].x, 816);
   EXPECT_FLOAT_EQ(prompt[0].y, 648);
-  cwtest::SavePng(*run.runtime, "dostrin_main_menu");
+  cwtest::ExpectPicture(*run.runtime, "dostrin_main_menu");
 }
 
 // What one typed entry leads to.

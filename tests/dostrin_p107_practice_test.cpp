@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/proof_drill_support.h"
+#include "tests/pictures.h"
 
 using namespace cwtest;
 
@@ -143,7 +144,7 @@ TEST_P(DostrinP107Screen, PointsTextsMarksAndPauses) {
     }
     EXPECT_GE(found, 1) << c.name << " mark at " << m[0] << "," << m[1];
   }
-  SavePng(*run.runtime, std::string("dostrin_p107_") + c.name);
+  ExpectOrSavePicture(*run.runtime, std::string("dostrin_p107_") + c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DostrinP107Screen,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/dostrin_lesson_support.h"
+#include "tests/pictures.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST(TriangleSection, SubmenuLineInTheBottomStrip) {
     EXPECT_EQ(l.colour, 0);
   }
   EXPECT_TRUE(found);
-  cwtest::SavePng(*run.runtime, "dostrin_triangle_goal");
+  cwtest::ExpectPicture(*run.runtime, "dostrin_triangle_goal");
 }
 
 // ---- The triangle family ----

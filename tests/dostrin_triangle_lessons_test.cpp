@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/dostrin_lesson_support.h"
+#include "tests/pictures.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_P(TriangleLesson, TextsInTheirStepsThenTheSubmenuWithoutAKey) {
   }
   EXPECT_EQ(clears, lesson.item == 5 ? 3 : 1) << lesson.name;
   cwtest::ExpectStepTexts(r, lesson.texts, start, lesson.name);
-  cwtest::SavePng(*run.runtime, std::string("dostrin_triangle_") + lesson.name);
+  cwtest::ExpectOrSavePicture(*run.runtime, std::string("dostrin_triangle_") + lesson.name);
 }
 
 const LessonCase kLessons[] = {

@@ -5,6 +5,7 @@
 #include "runtime/palette.h"
 #include "runtime/renderer.h"
 #include "tests/figure_fixture.h"
+#include "tests/pictures.h"
 
 namespace cwtest {
 namespace {
@@ -207,7 +208,7 @@ TEST_F(FigurePicture, TextbookFigure) {
   u.NO = 0;
   u.DrawArrow();
 
-  SavePng(*run.runtime, "figure_marks");
+  ExpectPicture(*run.runtime, "figure_marks");
   // The thick grid lines, the filled sector, the answer cell and the arrow shaft.
   EXPECT_EQ(ColourAt(840, 400), 14);
   EXPECT_EQ(ColourAt(1090, 300), 14);
@@ -268,7 +269,7 @@ TEST_F(FigurePicture, CoordinatePlaneWithGraphs) {
   u.XI3 = u.t0001 - 30 * 1;
   u.DX = "yy";
   u.DrawSlopeTriangle();
-  SavePng(*run.runtime, "coordinate_plane");
+  ExpectPicture(*run.runtime, "coordinate_plane");
   EXPECT_EQ(ColourAt(790, 560), 0);  // the y axis
   EXPECT_EQ(ColourAt(940, 560), 1);  // the thick grid line at x = 5
   EXPECT_EQ(ColourAt(1000, 270), 0);  // the point (7, 7)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/figure_fixture.h"
+#include "tests/pictures.h"
 #include "tests/lesson_test_support.h"
 
 namespace cwtest {
@@ -123,7 +124,7 @@ TEST_F(FillInCells, CellsKeepTheirOwnPlaces) {
   EXPECT_GT(u.T(2), 380);
   // Two digits of 27 px and a degree sign of 12.
   ExpectPlaced(run.recorder, {{"50°", u.T(2) + (108 - 66) / 2.0f, 200, 13}}, mark);
-  SavePng(*run.runtime, "fill_in_cells");
+  ExpectPicture(*run.runtime, "fill_in_cells");
 }
 
 TEST_F(FillInCells, ACellNumberOutsideTheTablesIsARuntimeError) {

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 
 #include "runtime/renderer.h"
+#include "tests/pictures.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -132,42 +131,11 @@ void DrawSpecimen(cw::Courseware& u) {
   u.DrawCompactText();
 }
 
-// Fraction of pixels that differ by more than a little between two PNG files.
-double DifferingShare(const std::string& a, const std::string& b) {
-  cairo_surface_t* sa = cairo_image_surface_create_from_png(a.c_str());
-  cairo_surface_t* sb = cairo_image_surface_create_from_png(b.c_str());
-  double share = 1;
-  if (cairo_surface_status(sa) == CAIRO_STATUS_SUCCESS && cairo_surface_status(sb) == CAIRO_STATUS_SUCCESS &&
-      cairo_image_surface_get_width(sa) == cairo_image_surface_get_width(sb) &&
-      cairo_image_surface_get_height(sa) == cairo_image_surface_get_height(sb)) {
-    int w = cairo_image_surface_get_width(sa), h = cairo_image_surface_get_height(sa);
-    const unsigned char* da = cairo_image_surface_get_data(sa);
-    const unsigned char* db = cairo_image_surface_get_data(sb);
-    int sta = cairo_image_surface_get_stride(sa), stb = cairo_image_surface_get_stride(sb);
-    long differing = 0;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        for (int c = 0; c < 3; ++c)
-          if (std::abs(da[y * sta + x * 4 + c] - db[y * stb + x * 4 + c]) > 48) {
-            ++differing;
-            break;
-          }
-    share = static_cast<double>(differing) / (w * h);
-  }
-  cairo_surface_destroy(sa);
-  cairo_surface_destroy(sb);
-  return share;
-}
-
 TEST(Specimen, MatchesTheReferenceImage) {
   cwtest::FrameworkRun run;
   run.StartUpOnly();
   DrawSpecimen(*run.unit);
-  std::string made = cwtest::SavePng(*run.runtime, "specimen");
-  std::string reference = std::string(COURSEWARE_TEST_DATA) + "/specimen.png";
-  // Regenerated only on purpose, after looking at it.
-  if (std::getenv("COURSEWARE_UPDATE_REFERENCE")) std::filesystem::copy_file(made, reference, std::filesystem::copy_options::overwrite_existing);
-  EXPECT_LT(DifferingShare(made, reference), 0.002) << "compare " << made << " with " << reference;
+  cwtest::ExpectPicture(*run.runtime, "specimen");
 }
 
 }  // namespace

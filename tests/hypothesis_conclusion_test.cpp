@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/lesson_steps_support.h"
+#include "tests/pictures.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -243,7 +244,7 @@ TEST(HypothesisConclusionSection, P114AnswersInOneGo) {
       {"l∥n", 216, 290, 5},
   };
   for (const PlacedText& t : placed) ExpectPlaced(r, lesson, t);
-  cwtest::SavePng(*run.runtime, "hypothesis_p114_answers");
+  cwtest::ExpectPicture(*run.runtime, "hypothesis_p114_answers");
 }
 
 // The kite is set afresh in grid units on every call: a kite lesson run

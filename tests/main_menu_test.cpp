@@ -1,6 +1,7 @@
 // Varnet's main menu: its screen, the range test and the dispatch.
 #include <gtest/gtest.h>
 
+#include "tests/pictures.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -37,7 +38,7 @@ TEST(MainMenu, ScreenLayout) {
   EXPECT_FLOAT_EQ(panel[2].x2, 1342);
   EXPECT_FLOAT_EQ(panel[2].y2, 610);
   EXPECT_EQ(panel[2].fill, 10);
-  cwtest::SavePng(*run.runtime, "main_menu");
+  cwtest::ExpectPicture(*run.runtime, "main_menu");
 }
 
 TEST(MainMenu, InputsThatShowTheMenuAgain) {

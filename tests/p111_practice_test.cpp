@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/pictures.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -171,7 +172,7 @@ TEST(P111Practice, ProblemTwoJudgesTheThreeStatements) {
     if (t.text == "7cm" || t.text == "60%" || t.text == "80%") labels.push_back(t.text);
   EXPECT_EQ(labels, (std::vector<std::string>{"7cm", "7cm", "7cm", "7cm", "7cm", "60%", "80%",
                                               "60%", "80%"}));
-  cwtest::SavePng(*run.runtime, "p111_problem2");
+  cwtest::ExpectPicture(*run.runtime, "p111_problem2");
 }
 
 TEST(P111Practice, AProblemChosenTwiceDrawsTheSameScreenAgain) {

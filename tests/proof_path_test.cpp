@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/lesson_steps_support.h"
+#include "tests/pictures.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -264,7 +265,7 @@ TEST(ProofPathLessons, AngleSumAnswer) {
     EXPECT_NEAR(r.Ops()[at].end, s.end, 0.001);
   }
   EXPECT_EQ(run.runtime->GetDrawWidth(), 5);
-  cwtest::SavePng(*run.runtime, "proof_path_angle_sum");
+  cwtest::ExpectPicture(*run.runtime, "proof_path_angle_sum");
 }
 
 }  // namespace

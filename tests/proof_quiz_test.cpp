@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/proof_drill_support.h"
+#include "tests/pictures.h"
 
 using namespace cwtest;
 
@@ -123,7 +124,7 @@ TEST(HypothesisConclusionQuiz, EachProblemStatesAndRevealsItsTexts) {
     EXPECT_EQ(CountCalls(run.recorder, "PressAnyKey"), 5);
     EXPECT_EQ(CountCalls(run.recorder, "AskNextStep"), 1);
     if (n == 1) SavePng(*run.runtime, "quiz_problem1");
-    if (n == 5) SavePng(*run.runtime, "quiz_problem5");
+    if (n == 5) ExpectPicture(*run.runtime, "quiz_problem5");
   }
 }
 
