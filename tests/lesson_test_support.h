@@ -22,8 +22,8 @@ struct Placed {
 // Each expected text is found among the DrawText calls from `from` on, in this
 // order (other texts may come between), at its place (within `tolerance`) and
 // in its colour.
-inline void ExpectPlacedInOrder(const rt::Recorder& r, std::span<const Placed> expected,
-                                size_t from, double tolerance) {
+inline void ExpectPlacedInOrder(const rt::Recorder& r, std::span<const Placed> expected, size_t from,
+                                double tolerance) {
   auto calls = CallsOf(r, "DrawText", from);
   size_t k = 0;
   for (const Placed& e : expected) {
@@ -35,16 +35,32 @@ inline void ExpectPlacedInOrder(const rt::Recorder& r, std::span<const Placed> e
     ++k;
   }
 }
-inline void ExpectPlaced(const rt::Recorder& r, std::initializer_list<Placed> expected,
-                         size_t from = 0) {
+inline void ExpectPlaced(const rt::Recorder& r, std::initializer_list<Placed> expected, size_t from = 0) {
   ExpectPlacedInOrder(r, std::span<const Placed>(expected.begin(), expected.size()), from, 0.01);
 }
 
+// As ExpectPlaced, but an expected x below 0 marks a text that continues its
+// line: only its line and colour are checked.
+inline void ExpectPlacedOnLines(const rt::Recorder& r, std::initializer_list<Placed> expected, size_t from = 0) {
+  auto calls = CallsOf(r, "DrawText", from);
+  size_t k = 0;
+  for (const Placed& e : expected) {
+    while (k < calls.size() && calls[k].text != e.text) ++k;
+    ASSERT_LT(k, calls.size()) << "not drawn (in this order): " << e.text;
+    if (e.x >= 0) {
+      EXPECT_NEAR(calls[k].x, e.x, 0.01) << e.text;
+    }
+    EXPECT_NEAR(calls[k].y, e.y, 0.01) << e.text;
+    EXPECT_EQ(calls[k].colour, e.colour) << e.text;
+    ++k;
+  }
+}
+
 // Index in the record of the n-th call (from 1) of a routine; the record's size if there is none.
-inline size_t NthCall(const rt::Recorder& r, const std::string& name, int n) {
+inline size_t NthCall(const rt::Recorder& r, rt::TracedName name, int n) {
   const auto& ops = r.Ops();
   for (size_t i = 0; i < ops.size(); ++i) {
-    if (ops[i].op == "call" && ops[i].name == name && --n == 0) return i;
+    if (ops[i].op == "call" && ops[i].name == name.View() && --n == 0) return i;
   }
   return ops.size();
 }
@@ -62,16 +78,16 @@ inline std::vector<rt::RecordedOp> NthLessonRun(const rt::Recorder& r, int n) {
   size_t from = NthCall(r, "AskSubmenuNumber", n);
   size_t to = NthCall(r, "AskSubmenuNumber", n + 1);
   const auto& ops = r.Ops();
-  while (from < to && !(ops[from].op == "line" && ops[from].mode == 2 && ops[from].x1 == 0 &&
-                        ops[from].y1 == 0 && ops[from].y2 == 1800)) {
+  while (from < to && !(ops[from].op == "line" && ops[from].mode == 2 && ops[from].x1 == 0 && ops[from].y1 == 0 &&
+                        ops[from].y2 == 1800)) {
     ++from;
   }
   return OpsBetween(r, std::min(from + 1, to), to);
 }
 
 // Compares two runs of a lesson op by op.
-inline void ExpectSameOps(const std::vector<rt::RecordedOp>& a,
-                          const std::vector<rt::RecordedOp>& b, const std::string& what) {
+inline void ExpectSameOps(const std::vector<rt::RecordedOp>& a, const std::vector<rt::RecordedOp>& b,
+                          const std::string& what) {
   ASSERT_FALSE(a.empty()) << what;
   ASSERT_EQ(a.size(), b.size()) << what;
   for (size_t k = 0; k < a.size(); ++k) {
@@ -84,8 +100,8 @@ inline std::string Pauses(int n) { return std::string(static_cast<size_t>(n), 'x
 
 // A full-screen clear: a filled box in colour 15 from the top-left corner.
 inline bool IsScreenClear(const rt::RecordedOp& op) {
-  return op.op == "line" && op.mode == 2 && op.x1 == 0 && op.y1 == 0 && op.x2 >= 1440 &&
-         op.y2 >= 900 && op.colour == 15;
+  return op.op == "line" && op.mode == 2 && op.x1 == 0 && op.y1 == 0 && op.x2 >= 1440 && op.y2 >= 900 &&
+         op.colour == 15;
 }
 
 }  // namespace cwtest

@@ -19,23 +19,6 @@ using cwtest::NthCall;
 using cwtest::OpsOf;
 using cwtest::Pauses;
 
-// Texts drawn in this order from `from` on; an x below 0 continues the line
-// and is not checked.
-void ExpectTexts(const rt::Recorder& r, size_t from, std::initializer_list<cwtest::Placed> expected) {
-  auto calls = CallsOf(r, "DrawText", from);
-  size_t k = 0;
-  for (const cwtest::Placed& e : expected) {
-    while (k < calls.size() && calls[k].text != e.text) ++k;
-    ASSERT_LT(k, calls.size()) << "not drawn (in this order): " << e.text;
-    if (e.x >= 0) {
-      EXPECT_NEAR(calls[k].x, e.x, 0.01) << e.text;
-    }
-    EXPECT_NEAR(calls[k].y, e.y, 0.01) << e.text;
-    EXPECT_EQ(calls[k].colour, e.colour) << e.text;
-    ++k;
-  }
-}
-
 // The main menu's first step: the work area (0,54)-(1440,900) painted in colour 15.
 bool IsWorkAreaClear(const rt::RecordedOp& op) {
   return op.op == "line" && op.mode == 2 && op.x1 == 0 && op.y1 == 54 && op.x2 == 1440 && op.y2 == 900;
@@ -109,7 +92,7 @@ TEST_P(SorminIntroLesson, PausesAndEndsUnderTheItemLine) {
     if (!t.text.empty()) lastDrawn = t.text;  // an angle mark without a label draws an empty text
   }
   EXPECT_EQ(lastDrawn, c.lastText.text);
-  ExpectTexts(run.recorder, NthCall(run.recorder, "PressAnyKey", c.pauses), {c.lastText});
+  cwtest::ExpectPlacedOnLines(run.recorder, {c.lastText}, NthCall(run.recorder, "PressAnyKey", c.pauses));
   for (const auto& op : cwtest::OpsBetween(run.recorder, NthCall(run.recorder, "PressAnyKey", c.pauses), back)) {
     EXPECT_FALSE(cwtest::IsScreenClear(op));
   }
@@ -173,17 +156,16 @@ TEST(SorminIntroLessonOne, HalfDiscsAndTheFourAnglesWhereTwoLinesCross) {
   EXPECT_FALSE(Covers(sectors[2], kUp));
   EXPECT_FALSE(Covers(sectors[2], kRight + 0.03f));
   const size_t labelsFrom = NthCall(run.recorder, "PressAnyKey", 11);
-  ExpectTexts(run.recorder, start,
-              {{"P94", 30, 20, 7},
-               {"平行直線の性質を調べよう", -1, 20, 3},
-               {"①", 30, 70, 7},
-               {"1つの直線にある角は？", -1, 70, 0},
-               {"180%の角", -1, 70, 5},
-               {"②", 30, 140, 7},
-               {"(ア)交わる", 688, 180, 3},
-               {"(イ)平行", 688, 390, 3},
-               {"③", 30, 200, 7},
-               {"交わる場合の角の関係は？", -1, 200, 0}});
+  cwtest::ExpectPlacedOnLines(run.recorder, {{"P94", 30, 20, 7},
+                                             {"平行直線の性質を調べよう", -1, 20, 3},
+                                             {"①", 30, 70, 7},
+                                             {"1つの直線にある角は？", -1, 70, 0},
+                                             {"180%の角", -1, 70, 5},
+                                             {"②", 30, 140, 7},
+                                             {"(ア)交わる", 688, 180, 3},
+                                             {"(イ)平行", 688, 390, 3},
+                                             {"③", 30, 200, 7},
+                                             {"交わる場合の角の関係は？", -1, 200, 0}});
   auto at = [&](const char* text) {
     for (const auto& t : CallsOf(run.recorder, "DrawText", start))
       if (t.text == text) return t;

@@ -78,8 +78,8 @@ struct EntryCase {
 };
 void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.typed << " -> " << Name(c.outcome); }
 
-// Sections 3 to 5 are not built yet: their entries clear the screen and come
-// straight back, drawing nothing of their own.
+// Sections 1, 2, 3 and 5 open on their goal screens; section 4 has none and
+// shows its item line at once.
 Outcome Observe(const rt::Recorder& r) {
   if (cwtest::EndReason(r) == "quit") return Outcome::Ends;
   const size_t afterPrompt = NthCall(r, "AskMenuNumber", 1);
@@ -87,15 +87,13 @@ Outcome Observe(const rt::Recorder& r) {
   if (texts.size() >= 2 && texts[0].text == "<めあて>") {
     if (texts[1].text == "平行な直線の性質を調べよう。") return Outcome::Introduction;
     if (texts[1].text == "対頂角、同位角、錯角の意味を理解しよう。") return Outcome::Angles;
+    if (texts[1].text == "平行線と同位角、錯角の関係を調べよう。") return Outcome::Section3;
+    if (texts[1].text == "平行線の性質を使って問題を解決しよう。") return Outcome::Section5;
   }
-  // The whole-screen clear before the dispatch tells a section from the menu shown again.
-  const size_t again = NthCall(r, "AskMenuNumber", 2);
-  bool cleared = false;
-  for (const auto& op : cwtest::OpsBetween(r, afterPrompt, std::min(again, r.Ops().size()))) {
-    if (IsWorkAreaClear(op)) break;
-    if (cwtest::IsScreenClear(op)) cleared = true;
+  for (const auto& t : CallsOf(r, "DrawPlainText", afterPrompt)) {
+    if (t.text == "P100 練習問題 ①,②,③解答　　④終了") return Outcome::Section4;
   }
-  return cleared ? Outcome::Section3 : Outcome::MenuAgain;
+  return Outcome::MenuAgain;
 }
 
 class SorminMainMenuEntry : public testing::TestWithParam<EntryCase> {};
@@ -112,6 +110,15 @@ TEST_P(SorminMainMenuEntry, LeadsWhereTheRuleSays) {
   } else {
     EXPECT_EQ(cwtest::EndReason(run.recorder), "keys");
   }
+  if (c.outcome == Outcome::MenuAgain) {
+    // Straight back to step 1: no whole-screen clear between the prompt and the next menu.
+    EXPECT_EQ(CountCalls(run.recorder, "AskMenuNumber"), 2);
+    for (const auto& op :
+         cwtest::OpsBetween(run.recorder, NthCall(run.recorder, "AskMenuNumber", 1), run.recorder.Ops().size())) {
+      if (IsWorkAreaClear(op)) break;
+      EXPECT_FALSE(cwtest::IsScreenClear(op)) << c.typed;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"Seven", "7", Outcome::MenuAgain}, EntryCase{"MinusOne", "-1", Outcome::MenuAgain},
                     EntryCase{"NoNumber", "0/0", Outcome::MenuAgain},
                     // A fraction is tested by its quotient and dispatched by its numerator.
-                    EntryCase{"ThreeOverOne", "3/1", Outcome::Section3},
+                    EntryCase{"ThreeOverOne", "3/1", Outcome::Section3}, EntryCase{"Four", "4", Outcome::Section4},
                     EntryCase{"TenHalves", "10/2", Outcome::Introduction},
                     EntryCase{"TwelveHalves", "12/2", Outcome::Ends},
                     // A decimal is made whole, ties to even; a whole number outside the items runs item 1.

@@ -68,12 +68,48 @@ class Sormin : public AngleExercises {
 
   // ---- Section 3: the properties of parallel lines ----
   void EnterParallelPropertiesSection();
+  void DrawParallelSectionGoal();
+  void RunParallelPropertiesSection();
+  void ShowSetSquareCorrespondingAngles();
+  void ShowParallelsCorrespondingAngles();
+  void ShowParallelsAlternateAngles();
+  void ShowParallelLineProperties();
+  void ShowTextbookP99Q3Answer();
+  void ShowSameSideInteriorAnglesExample();
+  void DrawSetSquaresRightAngleParallelsFigure();
+  void DrawSetSquares45DegreeParallelsFigure();
+  void DrawParallelsWithFallingTransversalFigure();
+  void DrawParallelsWithRisingTransversalFigure();
+  // The falling figure with the top of its frame in I.
+  void DrawParallelsWithTransversalAtGivenYFigure();
+  void DrawParallelsWithThreeTransversalsFigure();
+  // n (1-7), l (2-4) and m (6-8) with their letters, and the arcs a, b, c.
+  void DrawLinesLmnAndAnglesAbc();
+  void DrawLinesLmn();
+  // Places the points of l, m and n on the grid set up, their crossings 5 and 3, and draws the lines.
+  void DrawParallelsCutByTransversal(std::span<const FigurePoint> points);
+  void MarkAnglesAbcOnParallels(float colour);
+  // Point `point` at the centroid of the triangle a, b, c (point 0 is scratch).
+  void SetCentroid(int point, int a, int b, int c);
+  // A set square as a painted triangle with a round hole.
+  void DrawRulerWithRoundHole(int a, int b, int c, int hole);
+  // "⇒" at (YI1, B2), stretched 5 by 3; YI1 moves 80 pixels on.
+  void DrawImpliesArrow();
 
   // ---- Section 4: P100 practice answers ----
   void EnterP100PracticeSection();
+  void RunP100PracticeSection();
+  void ShowPracticeProblem1Steps();
+  void ShowPracticeProblem2Steps();
+  void ShowPracticeProblem3Steps();
+  void DrawThreeLinesThroughOnePointFigure();
+  void DrawBentPathBetweenParallelsFigure();
+  void DrawThreeParallelsCutByKFigure();
 
   // ---- Section 5: angle exercises ----
   void EnterAngleExercisesSection();
+  void DrawAngleExercisesGoal();
+  void RunAngleExercisesSection();
 };
 
 }  // namespace cw

@@ -2,16 +2,14 @@
 // a transversal meet at a right angle (answer 4); two crossing segments and the
 // exterior-angle property (answer 5); the angles beside the altitude of a
 // right triangle (answer 6).
+#include "units/proof_method/answer_colours.h"
 #include "units/proof_method/halvek.h"
 
 namespace cw {
 
-namespace {
+using namespace answer_colours;
 
-constexpr float kReasoning = 0;
-constexpr float kStatement = 3;
-constexpr float kValue = 5;
-constexpr float kOther = 7;
+namespace {
 
 // Answer 4: parallels AB and CD, the transversal 4-5 through P and Q, the
 // bisectors P-6 and Q-7 meeting at R.
@@ -90,11 +88,11 @@ void Halvek::ShowP122Answer5() {
   PressAnyKey();
   TextAt(40, 280, kReasoning, "△COBにおいて");
   // Repaints O-C in the second triangle's colour.
-  OutlineOfPoints({kC5, kO, kB5}, kOther);
+  OutlineOfPoints({kC5, kO, kB5}, kHighlight);
   PressAnyKey();
   TextAt(40, 330, kStatement, "∠AOC=∠B+∠C");
-  MarkAngle(kC5, kB5, kO, {.radius = 70, .fill = kOther, .outline = 0, .arcs = 1, .side = 1, .labelColour = 0});
-  MarkAngle(kB5, kO, kC5, {.radius = 90, .fill = kOther, .outline = 0, .arcs = 2, .side = 1, .labelColour = 0});
+  MarkAngle(kC5, kB5, kO, {.radius = 70, .fill = kHighlight, .outline = 0, .arcs = 1, .side = 1, .labelColour = 0});
+  MarkAngle(kB5, kO, kC5, {.radius = 90, .fill = kHighlight, .outline = 0, .arcs = 2, .side = 1, .labelColour = 0});
   PressAnyKey();
   TextAt(121, 390, kReasoning, "したがって");
   TextAt(40, 450, kStatement, "∠A+∠D=∠B+∠C");

@@ -1,16 +1,14 @@
 // Section 3, items 6 and 7: a point on the perpendicular bisector of AB is as
 // far from A as from B (answer 7); the angles at the points of a star add up
 // to 180 degrees, shown three ways (answer 8).
+#include "units/proof_method/answer_colours.h"
 #include "units/proof_method/halvek.h"
 
 namespace cw {
 
-namespace {
+using namespace answer_colours;
 
-constexpr float kReasoning = 0;
-constexpr float kStatement = 3;
-constexpr float kValue = 5;
-constexpr float kHeading = 7;
+namespace {
 
 // Answer 7: the triangle PAB, the foot M and the ends of the line l.
 enum : int { kA = 1, kB = 2, kP = 3, kM = 4, kTopL = 5, kBottomL = 6 };
@@ -36,7 +34,7 @@ void Halvek::ShowP122Answer7() {
   SegmentBetween(kP, kA, kValue);
   SegmentBetween(kP, kB, kValue);
   PressAnyKey();
-  TextAt(B1, 130, kHeading, "<証明>");
+  TextAt(B1, 130, kHighlight, "<証明>");
   TextAt(40, 180, kReasoning, "△PAMと△PBMで、");
   PressAnyKey();
   TextAt(40, 230, kReasoning, "仮定より");
@@ -123,7 +121,7 @@ void Halvek::ShowP122Answer8() {
   SetPointAtCrossing(9, 3, 5, 4, 1);
   SetPointAtCrossing(10, 1, 4, 2, 5);
   DrawStarAngleMarks();
-  TextAt(40, 140, kHeading, "<とおやさんの考え>");
+  TextAt(40, 140, kHighlight, "<とおやさんの考え>");
   PressAnyKey();
   OutlineOfPoints({6, 3, 5}, 7);
   SegmentBetween(6, 1, 7);
@@ -142,7 +140,7 @@ void Halvek::ShowP122Answer8() {
   PressAnyKey();
 
   // The second way: the figure side cleared, the first way's lines kept.
-  TextAt(40, 340, kHeading, "<さわねさんの考え>");
+  TextAt(40, 340, kHighlight, "<さわねさんの考え>");
   EraseBox(720, 0, 720 + 1760, 1800);
   DrawStarAngleMarks();
   PressAnyKey();
@@ -163,7 +161,7 @@ void Halvek::ShowP122Answer8() {
   B2 = 30;
   rt_.SetDrawWidth(5);
   TextAt(40, 30, kStatement, "∠a+∠b+∠c+∠d+∠e=？");
-  TextAt(40, 80, kHeading, "<その他の考え>");
+  TextAt(40, 80, kHighlight, "<その他の考え>");
   DrawStarAngleMarks();
   PressAnyKey();
   TextAt(40, 130, kReasoning, "∠f,∠gをつくると");

@@ -1,15 +1,13 @@
 // Section 3, item 2: answer 2 (angles at two pairs of parallel lines) and
 // answer 3 (the interior angles of polygons) on one screen.
+#include "units/proof_method/answer_colours.h"
 #include "units/proof_method/halvek.h"
 
 namespace cw {
 
-namespace {
+using namespace answer_colours;
 
-constexpr float kReasoning = 0;
-constexpr float kStatement = 3;
-constexpr float kValue = 5;
-constexpr float kLabel = 7;
+namespace {
 
 // l runs through 1 and 2, n through 3 and 4; k through 6 and 1, m through 4 and 7.
 enum : int { kLK = 1, kRightL = 2, kLeftN = 3, kNM = 4, kLM = 5, kTopK = 6, kTopM = 7 };
@@ -22,11 +20,11 @@ void Halvek::ShowP122Answers2And3() {
   PressAnyKey();
   TextBelow(kReasoning, "同位角だから ∠c=");
   TextAfter(kStatement, "50%");
-  AngleLabel(kLM, kRightL, kTopM, "50%", {.colour = kLabel, .distance = 90});
+  AngleLabel(kLM, kRightL, kTopM, "50%", {.colour = kHighlight, .distance = 90});
   PressAnyKey();
   TextBelow(kReasoning, "∠b=180%-50%=");
   TextAfter(kStatement, "130%");
-  AngleLabel(kLM, kTopM, kLK, "130%", {.colour = kLabel, .distance = 70});
+  AngleLabel(kLM, kTopM, kLK, "130%", {.colour = kHighlight, .distance = 70});
   PressAnyKey();
   TextBelow(kReasoning, "同位角だから ");
   TextAfter(kStatement, "∠e=∠b=");

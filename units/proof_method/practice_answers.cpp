@@ -1,16 +1,14 @@
 // Section 3: the worked answers to the practice problems of textbook page 122.
 // This file holds the section's sub-menu, the moves its answers share and
 // answer 1: angles at parallel lines and in a pentagon.
+#include "units/proof_method/answer_colours.h"
 #include "units/proof_method/halvek.h"
 
 namespace cw {
 
-namespace {
+using namespace answer_colours;
 
-constexpr float kReasoning = 0;
-constexpr float kStatement = 3;
-constexpr float kValue = 5;
-constexpr float kHighlight = 7;
+namespace {
 
 // Answer 1's parallels: l through 11 and 12, m through 13 and 14.
 enum : int { kLeftL = 11, kRightL = 12, kLeftM = 13, kRightM = 14, kRayPoint = 0, kOnL = 21 };

@@ -1,18 +1,17 @@
 // Section 2: the worked answers to the seven review problems of textbook page
 // 120. The learner has the problems in the book; each answer screen names the
 // problem and builds its answer one step per key.
+#include "units/proof_method/answer_colours.h"
 #include "units/proof_method/halvek.h"
 
 namespace cw {
+
+using namespace answer_colours;
 
 namespace {
 
 // Colours of the answer texts: the reasoning, a revealed statement, a computed
 // value, and the sub-question numbers.
-constexpr float kReasoning = 0;
-constexpr float kStatement = 3;
-constexpr float kValue = 5;
-constexpr float kItem = 7;
 
 // Points of answer 3's two crossing triangles; 6 and 7 only carry the rays.
 enum : int { kApexLeft = 1, kFootRight = 2, kFootLeft = 3, kApexRight = 4, kCrossing = 5, kRay1 = 6, kRay2 = 7 };
@@ -90,10 +89,10 @@ void Halvek::ShowReviewP120Answer1() {
 void Halvek::ShowReviewP120Answer2() {
   OpenReviewAnswer("2", 30, 111, FramePen::Unchanged);
   PressAnyKey();
-  ItemLine(kItem, "(1)", 60);
+  ItemLine(kHighlight, "(1)", 60);
   TextAfter(kStatement, "錯角が70%で等しいから l∥m");
   PressAnyKey();
-  ItemLine(kItem, "(2)", 60);
+  ItemLine(kHighlight, "(2)", 60);
   TextAfter(kReasoning, "同位角は等しいので、");
   PressAnyKey();
   TextAfter(kValue, "∠x=110%");
@@ -113,7 +112,7 @@ void Halvek::ShowReviewP120Answer3() {
   // The pen stays 5 after this screen: the next screen's cells take it.
   OpenReviewAnswer("3", 30, 57, FramePen::FiveAfterCells);
   PressAnyKey();
-  ItemLine(kItem, "(1)", 60);
+  ItemLine(kHighlight, "(1)", 60);
   TextAfter(kReasoning, "三角形の1つの外角は、そのとなり");
   TextBelow(kReasoning, "にない2つの内角の和に等しいから");
   PressAnyKey();
@@ -122,7 +121,7 @@ void Halvek::ShowReviewP120Answer3() {
   TextAfter(kValue, "135%");
   PressAnyKey();
   DrawCrossingTrianglesFigure();
-  ItemLine(kItem, "(2)", 60);
+  ItemLine(kHighlight, "(2)", 60);
   PressAnyKey();
   // The angle at the crossing equals both pairs of the other angles.
   MarkAngle(kCrossing, kFootLeft, kFootRight,
@@ -138,7 +137,7 @@ void Halvek::ShowReviewP120Answer3() {
   GX2 = 640;
   B1 = 667;
   B2 = 30;
-  ItemLine(kItem, "(3)", 0);
+  ItemLine(kHighlight, "(3)", 0);
   TextAfter(kReasoning, "四角形の内角の和は360%");
   TextBelow(kReasoning, " だから");
   PressAnyKey();
@@ -147,7 +146,7 @@ void Halvek::ShowReviewP120Answer3() {
   PressAnyKey();
   TextAfter(kValue, "100%");
   PressAnyKey();
-  ItemLine(kItem, "(4)", 60);
+  ItemLine(kHighlight, "(4)", 60);
   TextAfter(kReasoning, "多角形の外角の和は360%");
   TextBelow(kReasoning, "だから ");
   TextAfter(kStatement, "∠xの外角の大きさは");
