@@ -167,19 +167,19 @@ double Runtime::Rnd() {
   return static_cast<double>(NextRandom(rng_) >> 11) * 0x1.0p-53;
 }
 
-void Runtime::TraceCall(const char* name) {
+void Runtime::TraceCall(TracedName name) {
   if (!recorder_ || measuring_) return;
   RecordedOp o;
   o.op = "call";
-  o.name = name;
+  o.name = name.View();
   recorder_->Add(std::move(o));
 }
 
-void Runtime::TraceText(const char* name, float x, float y, float colour, const Text& text) {
+void Runtime::TraceText(TracedName name, float x, float y, float colour, const Text& text) {
   if (!recorder_ || measuring_) return;
   RecordedOp o;
   o.op = "call";
-  o.name = name;
+  o.name = name.View();
   o.hasPosition = true;
   o.x = x, o.y = y, o.colour = colour, o.text = text.Utf8();
   recorder_->Add(std::move(o));

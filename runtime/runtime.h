@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/text.h"
+#include "runtime/traced.h"
 
 namespace rt {
 
@@ -106,8 +107,8 @@ class Runtime {
   void SetRandomSource(std::function<double()> source) { randomSource_ = std::move(source); }
 
   // Routine trace for the call log: name and, for text routines, where and what.
-  void TraceCall(const char* name);
-  void TraceText(const char* name, float x, float y, float colour, const Text& text);
+  void TraceCall(TracedName name);
+  void TraceText(TracedName name, float x, float y, float colour, const Text& text);
 
   // While measuring, drawing is neither shown nor logged (it is below the screen anyway).
   void BeginMeasure() { ++measuring_; }

@@ -9,6 +9,18 @@ using namespace cwtest;
 
 namespace {
 
+// Varnet with its drill problem blocks counted and timed on the record.
+struct CountingVarnet : cw::Varnet {
+  using Varnet::Varnet;
+  std::vector<int> blocks;
+  std::function<void()> beforeBlock;
+  void SetDrillProblemBlock(int problem) override {
+    blocks.push_back(problem);
+    if (beforeBlock) beforeBlock();
+    Varnet::SetDrillProblemBlock(problem);
+  }
+};
+
 struct DrillProblem {
   std::string given1, given2, conclusion, triangles, condition, property;
 };
@@ -97,20 +109,14 @@ TEST(CongruenceDrill, ProblemOneMarksGivensThenCommonSide) {
 TEST(DrillDerivedMarks, NineToTwelvePaintThenRedrawTheUnitsBlock) {
   for (int k = 9; k <= 12; ++k) {
     SCOPED_TRACE(k);
-    VarnetRun run;
+    UnitRun<CountingVarnet> run;
     run.StartUpOnly();
     auto& u = *run.unit;
     u.DrawQuizSharedVertexFigure();
     u.XText(1) = "";
     u.XText(8) = "";
     long blockStart = -1;
-    int blockCalls = 0;
-    auto original = u.drillProblemBlocks[static_cast<size_t>(k)];
-    u.drillProblemBlocks[static_cast<size_t>(k)] = [&] {
-      ++blockCalls;
-      blockStart = static_cast<long>(run.recorder.Mark());
-      original();
-    };
+    u.beforeBlock = [&] { blockStart = static_cast<long>(run.recorder.Mark()); };
     size_t from = run.recorder.Mark();
     u.T(3) = static_cast<float>(k);
     u.MarkDrillDerived();
@@ -131,7 +137,7 @@ TEST(DrillDerivedMarks, NineToTwelvePaintThenRedrawTheUnitsBlock) {
     EXPECT_FALSE(outline.paint.has_value());
     EXPECT_NEAR(outline.points[1].first, u.GY5(5), 0.01);  // A, E, D, A
     EXPECT_NEAR(outline.points[2].first, u.GY5(4), 0.01);
-    EXPECT_EQ(blockCalls, 1);
+    EXPECT_EQ(u.blocks, std::vector<int>{k});
     EXPECT_EQ(blockStart, static_cast<long>(from) + 2);
     // The common angle at A comes last, over everything else.
     float commonColour = k <= 10 ? 7 : 3;
@@ -155,27 +161,25 @@ TEST(DrillDerivedMarks, CallBackIntoTheRunningUnitsOwnBlocks) {
   struct OtherUnit : cw::ProofDrills {
     using ProofDrills::ProofDrills;
     void MainMenu() override {}
+    std::vector<int> called;
+    void SetDrillProblemBlock(int problem) override { called.push_back(problem); }
   };
   Headless h;
   OtherUnit unit(*h.runtime);
   unit.StartUp("Other");
-  std::vector<int> called;
-  for (int k = 1; k <= 12; ++k) unit.drillProblemBlocks[static_cast<size_t>(k)] = [&called, k] { called.push_back(k); };
   unit.DrawQuizSharedVertexFigure();
   for (int k = 9; k <= 12; ++k) {
     unit.T(3) = static_cast<float>(k);
     unit.MarkDrillDerived();
   }
-  EXPECT_EQ(called, (std::vector<int>{9, 10, 11, 12}));
+  EXPECT_EQ(unit.called, (std::vector<int>{9, 10, 11, 12}));
 }
 
 // Blocks 1 to 8 draw only their own marks and call no problem block.
 TEST(DrillDerivedMarks, OneToEightCallNoProblemBlock) {
-  VarnetRun run;
+  UnitRun<CountingVarnet> run;
   run.StartUpOnly();
   auto& u = *run.unit;
-  int calls = 0;
-  for (auto& block : u.drillProblemBlocks) block = [&] { ++calls; };
   u.DrawQuizKiteFigure();
   for (int k = 1; k <= 4; ++k) {
     u.T(3) = static_cast<float>(k);
@@ -186,7 +190,7 @@ TEST(DrillDerivedMarks, OneToEightCallNoProblemBlock) {
     u.T(3) = static_cast<float>(k);
     u.MarkDrillDerived();
   }
-  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(u.blocks.empty());
 }
 
 TEST(CongruenceDrill, DrawsAgainWhileTheProblemEqualsTheLastOne) {

@@ -10,6 +10,16 @@ using namespace cwtest;
 
 namespace {
 
+// Halvek with its drill problem blocks counted.
+struct CountingHalvek : cw::Halvek {
+  using Halvek::Halvek;
+  int calls = 0;
+  void SetDrillProblemBlock(int problem) override {
+    ++calls;
+    Halvek::SetDrillProblemBlock(problem);
+  }
+};
+
 const std::string kSss = "3組の辺がそれぞれ等しい";
 const std::string kSas = "2組の辺とその間の角がそれぞれ等しい";
 const std::string kAsa = "1組の辺とその両端の角がそれぞれ等しい";
@@ -163,8 +173,8 @@ TEST(HalvekDrill, ProblemMarksEqualVarnetsDrillMarks) {
       u->DrawQuizFigure();
     }
     const size_t h0 = halvek.recorder.Mark(), v0 = varnet.recorder.Mark();
-    halvek.unit->drillProblemBlocks[static_cast<size_t>(n)]();
-    varnet.unit->drillProblemBlocks[static_cast<size_t>(n)]();
+    halvek.unit->SetDrillProblemBlock(n);
+    varnet.unit->SetDrillProblemBlock(n);
     ExpectSameOps(OpsBetween(halvek.recorder, h0, halvek.recorder.Mark()),
                   OpsBetween(varnet.recorder, v0, varnet.recorder.Mark()), "problem " + std::to_string(n));
   }
@@ -176,17 +186,11 @@ TEST(HalvekDrill, ProblemMarksEqualVarnetsDrillMarks) {
 TEST(HalvekDrill, DerivedBlocksNineToTwelveRedrawHalveksBlock) {
   for (int n = 9; n <= 12; ++n) {
     SCOPED_TRACE(n);
-    HalvekRun run("ab1\\nx", {.randoms = Pick(3, n - 8, 4)});
+    UnitRun<CountingHalvek> run("ab1\\nx", {.randoms = Pick(3, n - 8, 4)});
     run.StartUpOnly();
     auto& u = *run.unit;
-    int calls = 0;
-    auto original = u.drillProblemBlocks[static_cast<size_t>(n)];
-    u.drillProblemBlocks[static_cast<size_t>(n)] = [&] {
-      ++calls;
-      original();
-    };
     u.RunTriangleFocusDrill();
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(u.calls, 2);
     EXPECT_EQ(u.XText(1).Utf8(), kFocus[n - 1].givens);
     EXPECT_EQ(u.XText(4).Utf8(), kFocus[n - 1].condition);
     // The paint of ABC comes after the second pause, and the block's marks

@@ -57,10 +57,10 @@ inline void ExpectPlacedOnLines(const rt::Recorder& r, std::initializer_list<Pla
 }
 
 // Index in the record of the n-th call (from 1) of a routine; the record's size if there is none.
-inline size_t NthCall(const rt::Recorder& r, const std::string& name, int n) {
+inline size_t NthCall(const rt::Recorder& r, rt::TracedName name, int n) {
   const auto& ops = r.Ops();
   for (size_t i = 0; i < ops.size(); ++i) {
-    if (ops[i].op == "call" && ops[i].name == name && --n == 0) return i;
+    if (ops[i].op == "call" && ops[i].name == name.View() && --n == 0) return i;
   }
   return ops.size();
 }

@@ -31,9 +31,9 @@ inline long FindOp(const rt::Recorder& r, const std::function<bool(const rt::Rec
   return -1;
 }
 
-inline long FindCall(const rt::Recorder& r, const std::string& name, size_t from = 0) {
+inline long FindCall(const rt::Recorder& r, rt::TracedName name, size_t from = 0) {
   return FindOp(
-      r, [&](const rt::RecordedOp& op) { return op.op == "call" && op.name == name; }, from);
+      r, [&](const rt::RecordedOp& op) { return op.op == "call" && op.name == name.View(); }, from);
 }
 
 inline long FindText(const rt::Recorder& r, const std::string& text, size_t from = 0) {

@@ -54,15 +54,15 @@ std::vector<rt::RecordedOp> OpsOf(const rt::Recorder& r, const std::string& op, 
   return out;
 }
 
-std::vector<rt::RecordedOp> CallsOf(const rt::Recorder& r, const std::string& name, size_t from) {
+std::vector<rt::RecordedOp> CallsOf(const rt::Recorder& r, rt::TracedName name, size_t from) {
   std::vector<rt::RecordedOp> out;
   const auto& ops = r.Ops();
   for (size_t i = from; i < ops.size(); ++i)
-    if (ops[i].op == "call" && ops[i].name == name) out.push_back(ops[i]);
+    if (ops[i].op == "call" && ops[i].name == name.View()) out.push_back(ops[i]);
   return out;
 }
 
-int CountCalls(const rt::Recorder& r, const std::string& name, size_t from) {
+int CountCalls(const rt::Recorder& r, rt::TracedName name, size_t from) {
   return static_cast<int>(CallsOf(r, name, from).size());
 }
 

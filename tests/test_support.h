@@ -74,9 +74,9 @@ using SorminRun = UnitRun<cw::Sormin>;
 // The recorded ops of one kind, from index `from` on.
 std::vector<rt::RecordedOp> OpsOf(const rt::Recorder& r, const std::string& op, size_t from = 0);
 // The recorded text-routine calls ("DrawText" ...) with their text, from `from` on.
-std::vector<rt::RecordedOp> CallsOf(const rt::Recorder& r, const std::string& name, size_t from = 0);
+std::vector<rt::RecordedOp> CallsOf(const rt::Recorder& r, rt::TracedName name, size_t from = 0);
 // How often a wait routine ran.
-int CountCalls(const rt::Recorder& r, const std::string& name, size_t from = 0);
+int CountCalls(const rt::Recorder& r, rt::TracedName name, size_t from = 0);
 // The texts of all DrawText calls, joined by "|".
 std::string DrawnTexts(const rt::Recorder& r, size_t from = 0);
 // The end record ("keys", "quit" or "error").

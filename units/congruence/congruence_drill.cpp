@@ -56,22 +56,6 @@ void Varnet::SetDrillProblem10() { SetDrillProblem(10); }
 void Varnet::SetDrillProblem11() { SetDrillProblem(11); }
 void Varnet::SetDrillProblem12() { SetDrillProblem(12); }
 
-void Varnet::InstallDrillProblemBlocks() {
-  drillProblemBlocks = {nullptr,
-                        [this] { SetDrillProblem1(); },
-                        [this] { SetDrillProblem2(); },
-                        [this] { SetDrillProblem3(); },
-                        [this] { SetDrillProblem4(); },
-                        [this] { SetDrillProblem5(); },
-                        [this] { SetDrillProblem6(); },
-                        [this] { SetDrillProblem7(); },
-                        [this] { SetDrillProblem8(); },
-                        [this] { SetDrillProblem9(); },
-                        [this] { SetDrillProblem10(); },
-                        [this] { SetDrillProblem11(); },
-                        [this] { SetDrillProblem12(); }};
-}
-
 void Varnet::RunCongruenceDrill() {
   AINP = 3;
   while (AINP != 1) {

@@ -3,7 +3,7 @@
 
 namespace cw {
 
-Varnet::Varnet(rt::Runtime& runtime) : ProofDrills(runtime) { InstallDrillProblemBlocks(); }
+Varnet::Varnet(rt::Runtime& runtime) : ProofDrills(runtime) {}
 
 void Varnet::CongruenceMainMenu() {
   static const std::vector<Text> kCaptions = {

@@ -128,8 +128,7 @@ class Varnet : public ProofDrills {
   void SetDrillProblem12();
   // The drill problem block of a number, 1 to 12, from the table of problems.
   void SetDrillProblem(int problem);
-  // Fills drillProblemBlocks with the blocks above; the constructor calls it.
-  void InstallDrillProblemBlocks();
+  void SetDrillProblemBlock(int problem) override { SetDrillProblem(problem); }
 };
 
 }  // namespace cw

@@ -12,10 +12,7 @@ void ProofDrills::RunDrillProblemBlock(int problem) {
   // A problem number outside the table is the run-time subscript error, like
   // any other table index.
   if (problem < 1 || problem > 12) rt::Raise(rt::kSubscriptOutOfRange);
-  const auto& block = drillProblemBlocks[static_cast<size_t>(problem)];
-  // A unit that runs the drill fills in its blocks in its constructor.
-  if (!block) rt::Raise(rt::kIllegalCall);
-  block();
+  SetDrillProblemBlock(problem);
 }
 
 void ProofDrills::MarkDrillDerived1() { DrawProofMarks({Ticks(kA, kC, 3)}); }

@@ -2,9 +2,7 @@
 // The proof quiz's three figures, its problem and mark blocks and the drill's
 // derived-mark blocks: routines any unit's quiz and drill drivers call. The
 // derived-mark blocks call back into the problem block of the same number of
-// the unit that runs them, through a table the unit fills in.
-#include <array>
-#include <functional>
+// the unit that runs them, which every unit that runs the drill must define.
 #include <initializer_list>
 #include <span>
 
@@ -21,8 +19,9 @@ class ProofDrills : public Courseware {
   // 0 at start and never reset.
   float ZX2 = 0;
 
-  // The unit's drill problem blocks 1 to 12 (index 0 unused), set by the unit.
-  std::array<std::function<void()>, 13> drillProblemBlocks{};
+  // The running unit's drill problem block `problem`, 1 to 12: the texts of
+  // that drill problem and the marks of its givens.
+  virtual void SetDrillProblemBlock(int problem) = 0;
 
   // ---- Quiz figures and blocks ----
 

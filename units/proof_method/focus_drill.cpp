@@ -53,22 +53,6 @@ void Halvek::SetFocusDrillProblem10() { SetFocusDrillProblem(10); }
 void Halvek::SetFocusDrillProblem11() { SetFocusDrillProblem(11); }
 void Halvek::SetFocusDrillProblem12() { SetFocusDrillProblem(12); }
 
-void Halvek::InstallFocusDrillBlocks() {
-  drillProblemBlocks = {nullptr,
-                        [this] { SetFocusDrillProblem1(); },
-                        [this] { SetFocusDrillProblem2(); },
-                        [this] { SetFocusDrillProblem3(); },
-                        [this] { SetFocusDrillProblem4(); },
-                        [this] { SetFocusDrillProblem5(); },
-                        [this] { SetFocusDrillProblem6(); },
-                        [this] { SetFocusDrillProblem7(); },
-                        [this] { SetFocusDrillProblem8(); },
-                        [this] { SetFocusDrillProblem9(); },
-                        [this] { SetFocusDrillProblem10(); },
-                        [this] { SetFocusDrillProblem11(); },
-                        [this] { SetFocusDrillProblem12(); }};
-}
-
 void Halvek::RunTriangleFocusDrill() {
   ClearScreen();
   B1 = 40;

@@ -39,7 +39,7 @@ class Halvek : public ProofDrills {
   void SetFocusDrillProblem10();
   void SetFocusDrillProblem11();
   void SetFocusDrillProblem12();
-  void InstallFocusDrillBlocks();
+  void SetDrillProblemBlock(int problem) override { SetFocusDrillProblem(problem); }
   // Item 2: the worked example of page 117 (l and m parallel, O the midpoint of AB).
   void ShowParallelMidpointExample();
   void DrawParallelMidpointFigure();

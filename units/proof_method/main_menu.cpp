@@ -3,7 +3,7 @@
 
 namespace cw {
 
-Halvek::Halvek(rt::Runtime& runtime) : ProofDrills(runtime) { InstallFocusDrillBlocks(); }
+Halvek::Halvek(rt::Runtime& runtime) : ProofDrills(runtime) {}
 
 void Halvek::ProofMethodMainMenu() {
   static const std::vector<Text> kCaptions = {
