@@ -22,14 +22,11 @@ struct AnswerText {
 };
 using AnswerStep = std::vector<AnswerText>;
 
-// How far DrawText moves the cursor over `text`.
+// How far DrawText moves the cursor over `text` (on a unit of its own, so the
+// run being checked is left alone).
 inline float AdvanceOf(const std::string& text) {
-  static HalvekRun measure;
-  static bool started = false;
-  if (!started) {
-    measure.StartUpOnly();
-    started = true;
-  }
+  HalvekRun measure;
+  measure.StartUpOnly();
   cw::Halvek& u = *measure.unit;
   u.DSM1 = 0;
   u.DSM2 = 100;
