@@ -1,5 +1,5 @@
 #pragma once
-// A started Varnet on the headless backend for calling framework routines
+// A started bare unit on the headless backend for calling framework routines
 // directly and reading the calls they record.
 #include <gtest/gtest.h>
 
@@ -24,12 +24,12 @@ class FigureTest : public ::testing::Test {
     return all;
   }
 
-  VarnetRun run;
-  cw::Varnet& u;
+  FrameworkRun run;
+  cw::Courseware& u;
   size_t mark = 0;
 
  private:
-  static cw::Varnet& Start(VarnetRun& r) {
+  static cw::Courseware& Start(FrameworkRun& r) {
     r.StartUpOnly();
     return *r.unit;
   }

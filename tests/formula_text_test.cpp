@@ -19,8 +19,8 @@ class FormulaText : public ::testing::Test {
     u().DrawText();
     return u().DSM1;
   }
-  cw::Varnet& u() { return *run.unit; }
-  cwtest::VarnetRun run;
+  cw::Courseware& u() { return *run.unit; }
+  cwtest::FrameworkRun run;
 };
 
 TEST_F(FormulaText, AdvancesOfPlainCharacters) {

@@ -27,7 +27,7 @@ struct Ink {
 
 // Draws one character with the formula engine at (100, 200), normal or small,
 // and returns its ink box and the advance.
-std::pair<Ink, float> DrawOne(cwtest::VarnetRun& run, const char* c, bool small) {
+std::pair<Ink, float> DrawOne(cwtest::FrameworkRun& run, const char* c, bool small) {
   auto& u = *run.unit;
   size_t mark = run.recorder.Mark();
   u.DSM1 = 100;
@@ -48,7 +48,7 @@ std::pair<Ink, float> DrawOne(cwtest::VarnetRun& run, const char* c, bool small)
 }
 
 TEST(GlyphModel, EveryGlyphSitsInsideItsAdvanceAndOnTheLine) {
-  cwtest::VarnetRun run;
+  cwtest::FrameworkRun run;
   run.StartUpOnly();
   const char* chars[] = {"a", "x", "c", "l", "A", "7", "n", "=", "%", "'", ".", "*", "/", "@", "合", "△", "∠"};
   for (bool small : {false, true}) {
@@ -75,7 +75,7 @@ TEST(GlyphModel, EveryGlyphSitsInsideItsAdvanceAndOnTheLine) {
 }
 
 TEST(Renderer, ErasingLeavesNoRing) {
-  cwtest::VarnetRun run;
+  cwtest::FrameworkRun run;
   run.StartUpOnly();
   for (int i = 0; i < 20; ++i) {
     run.runtime->Circle(500.3f, 400.7f, 4, 5, 0, 0, true);
@@ -95,7 +95,7 @@ TEST(Renderer, ErasingLeavesNoRing) {
 }
 
 // Draws the specimen: one line for every glyph rule and markup feature.
-void DrawSpecimen(cw::Varnet& u) {
+void DrawSpecimen(cw::Courseware& u) {
   u.Rt().Cls();
   const char* lines[] = {
       "分数：ﾀ1/2ﾀ+ﾀ3/4ﾀ=ﾀ5/4ﾀ　ﾀx+1/2ﾀ　ﾀa/12ﾀ　ﾀ2/√3ﾝﾀ",
@@ -160,7 +160,7 @@ double DifferingShare(const std::string& a, const std::string& b) {
 }
 
 TEST(Specimen, MatchesTheReferenceImage) {
-  cwtest::VarnetRun run;
+  cwtest::FrameworkRun run;
   run.StartUpOnly();
   DrawSpecimen(*run.unit);
   std::string made = cwtest::SavePng(*run.runtime, "specimen");

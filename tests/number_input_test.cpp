@@ -15,7 +15,7 @@ using cwtest::CountCalls;
 using cwtest::OpsOf;
 
 TEST(PlainText, FullWidthGlyphsOfSixteenPixels) {
-  cwtest::VarnetRun run;
+  cwtest::FrameworkRun run;
   run.StartUpOnly();
   auto& u = *run.unit;
   struct Case {
@@ -57,7 +57,7 @@ struct Typed {
 };
 
 Typed TypeAtPrompt(const std::string& keys) {
-  cwtest::VarnetRun run(keys);
+  cwtest::FrameworkRun run(keys);
   run.StartUpOnly();
   size_t mark = run.recorder.Mark();
   run.unit->AskNextStep();
@@ -107,7 +107,7 @@ TEST(NumberInput, EchoIsFullWidthAndThePeriodTakesNoWidth) {
 }
 
 TEST(NumberInput, CursorDotIsDrawnAndErasedAtTheEchoPosition) {
-  cwtest::VarnetRun run("7\\n");
+  cwtest::FrameworkRun run("7\\n");
   run.StartUpOnly();
   run.unit->AskNextStep();
   auto circles = OpsOf(run.recorder, "circle");
@@ -121,7 +121,7 @@ TEST(NumberInput, CursorDotIsDrawnAndErasedAtTheEchoPosition) {
 }
 
 TEST(KeyWaits, PressAnyKeyBannerRestoresColourAndPen) {
-  cwtest::VarnetRun run("x");
+  cwtest::FrameworkRun run("x");
   run.StartUpOnly();
   auto& u = *run.unit;
   u.YMOTO = 7;
@@ -176,7 +176,7 @@ TEST(ErrorScreen, ShowsPositionCodeAndMessageThenWaits) {
 
 TEST(StartUp, SeedIsTheSumOfTheClockFields) {
   auto draws = [](const std::string& clock) {
-    cwtest::VarnetRun run("", {.clock = clock});
+    cwtest::FrameworkRun run("", {.clock = clock});
     run.StartUpOnly();
     std::vector<double> v;
     for (int i = 0; i < 5; ++i) v.push_back(run.unit->Rnd());
@@ -189,7 +189,7 @@ TEST(StartUp, SeedIsTheSumOfTheClockFields) {
 }
 
 TEST(Random, WholeNumbersStayInRange) {
-  cwtest::VarnetRun run("", {.randoms = {0.0, std::nextafter(1.0, 0.0), 0.99999994}});
+  cwtest::FrameworkRun run("", {.randoms = {0.0, std::nextafter(1.0, 0.0), 0.99999994}});
   run.StartUpOnly();
   EXPECT_EQ(run.unit->RandomWhole(6, 1), 1);
   EXPECT_EQ(run.unit->RandomWhole(6, 1), 6);

@@ -24,11 +24,6 @@ namespace {
 using cw::Courseware;
 using rt::Text;
 
-struct Probe : Courseware {
-  using Courseware::Courseware;
-  void MainMenu() override {}
-};
-const char* TitleOf(const Probe*) { return "Probe"; }
 
 // A state in which every field holds a value a lesson could have left: a
 // triangle in the point tables, a segment, two lines, an angle, a cell, a grid,
@@ -223,9 +218,9 @@ std::function<void(Courseware&)> CallOf(const cw::RoutineContract& row) {
 
 Outcome RunRow(const cw::RoutineContract& row, const std::function<void(cw::SharedState&)>& disturb) {
   auto setup = Setups().find(row.name);
-  cwtest::UnitRun<Probe> run(setup == Setups().end() ? "" : setup->second.keys);
+  cwtest::FrameworkRun run(setup == Setups().end() ? "" : setup->second.keys);
   run.StartUpOnly();
-  Probe& c = *run.unit;
+  Courseware& c = *run.unit;
   Baseline(c);
   if (setup != Setups().end() && setup->second.adjust) setup->second.adjust(c);
   disturb(c);

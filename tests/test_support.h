@@ -43,7 +43,15 @@ struct Headless {
   rt::Recorder recorder;
 };
 
+// A unit with an empty main menu: a started framework for testing framework
+// routines apart from any program's lessons.
+struct BareUnit : cw::Courseware {
+  using Courseware::Courseware;
+  void MainMenu() override {}
+};
+
 // A unit's title, as its program starts it.
+inline const char* TitleOf(const BareUnit*) { return "Test"; }
 inline const char* TitleOf(const cw::Varnet*) { return "Varnet"; }
 inline const char* TitleOf(const cw::Halvek*) { return "Halvek"; }
 inline const char* TitleOf(const cw::Dostrin*) { return "Dostrin"; }
@@ -66,6 +74,7 @@ struct UnitRun : Headless {
   std::unique_ptr<Unit> unit;
   int status = -1;
 };
+using FrameworkRun = UnitRun<BareUnit>;
 using VarnetRun = UnitRun<cw::Varnet>;
 using HalvekRun = UnitRun<cw::Halvek>;
 using DostrinRun = UnitRun<cw::Dostrin>;
