@@ -4,9 +4,11 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libcairo2-dev libfontconfig-dev libfreetype-dev
   libgtest-dev googletest libbenchmark-dev fonts-ipafont-gothic fonts-liberation2 fonts-dejavu-core)
 if [ "${1:-}" = "--with-xvfb" ]; then packages+=(xvfb xdotool x11-apps imagemagick); fi
+# One query for all of them: a start of a program runs this every time.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null | awk '/install ok installed/ { print $1 }' || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [[ $'\n'"$installed"$'\n' == *$'\n'"$p"$'\n'* ]] || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"

@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOURSEWARE_WERROR=ON >/dev/null
+# An optimised build with warnings as errors: -O3 brings out warnings the others do not.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCOURSEWARE_WERROR=ON >/dev/null
 cmake --build build -j"$(nproc)"
 ctest --test-dir build -j"$(nproc)" --output-on-failure

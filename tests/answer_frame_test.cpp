@@ -31,6 +31,9 @@ const FrameCase kFrames[] = {
     {"DarkCellsOverTheMargin", cw::Courseware::kDarkPracticeFrame, "練習問題", 121, 121, Pen::FiveBeforeCells, 5, 5},
 };
 
+// Printed by its name, not as bytes.
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+
 class AnswerFrame : public FigureTest, public ::testing::WithParamInterface<FrameCase> {};
 
 void ExpectCell(const rt::RecordedOp& box, float x, const cw::Courseware::CellLook& cell, float pen,

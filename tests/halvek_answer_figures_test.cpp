@@ -180,6 +180,9 @@ void LeaveOddMarkFields(cw::Halvek& u) {
   u.B = 5;
 }
 
+// Printed by its name, not as bytes.
+void PrintTo(const AnswerRoutine& c, std::ostream* os) { *os << c.name; }
+
 class AnswerInvariance : public ::testing::TestWithParam<AnswerRoutine> {};
 
 TEST_P(AnswerInvariance, SameOpsAfterStartUpAfterOddFieldsAndTwiceInARow) {

@@ -69,6 +69,9 @@ const std::vector<FigurePoint>& Points() {
   return kPoints;
 }
 
+// Printed by its name, not as bytes.
+void PrintTo(const FigurePoint& c, std::ostream* os) { *os << c.name; }
+
 class HalvekFigurePoints : public ::testing::TestWithParam<FigurePoint> {};
 
 TEST_P(HalvekFigurePoints, MatchTheCheckValues) {

@@ -16,6 +16,9 @@ struct MenuEntry {
   Outcome outcome;
 };
 
+// Printed by its name, not as bytes.
+void PrintTo(const MenuEntry& c, std::ostream* os) { *os << c.name; }
+
 class HalvekMainMenu : public testing::TestWithParam<MenuEntry> {};
 
 TEST_P(HalvekMainMenu, TypedEntry) {

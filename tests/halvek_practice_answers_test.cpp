@@ -192,6 +192,9 @@ const std::vector<PracticeAnswer>& Answers() {
   return kAnswers;
 }
 
+// Printed by its name, not as bytes.
+void PrintTo(const PracticeAnswer& c, std::ostream* os) { *os << c.name; }
+
 class PracticeAnswers : public ::testing::TestWithParam<PracticeAnswer> {};
 
 TEST_P(PracticeAnswers, DrawEachStepAndReturnToTheSubMenuWithoutAFinalPause) {

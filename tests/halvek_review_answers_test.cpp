@@ -126,6 +126,9 @@ std::string Keys(int item, size_t pauses) {
   return "2\\n" + std::to_string(item) + "\\n" + Pauses(static_cast<int>(pauses));
 }
 
+// Printed by its name, not as bytes.
+void PrintTo(const ReviewAnswer& c, std::ostream* os) { *os << c.name; }
+
 class ReviewAnswers : public ::testing::TestWithParam<ReviewAnswer> {};
 
 TEST_P(ReviewAnswers, DrawEachStepAndReturnToTheSubMenuWithoutAFinalPause) {

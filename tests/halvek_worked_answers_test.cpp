@@ -26,6 +26,9 @@ std::string LessonKeys(const Lesson& l, int times) {
   return keys;
 }
 
+// Printed by its name, not as bytes.
+void PrintTo(const Lesson& c, std::ostream* os) { *os << c.name; }
+
 class HalvekLesson : public testing::TestWithParam<Lesson> {};
 
 // Each lesson pauses its number of times, returns into the sub-menu without a

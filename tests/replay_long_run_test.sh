@@ -5,6 +5,9 @@ set -euo pipefail
 tool=$1
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+# Under AddressSanitizer freed memory waits in a quarantine of its own; the
+# question here is what the tool keeps, so none is held back.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}quarantine_size_mb=0"
 python3 - "$tool" "$out" <<'PY'
 import subprocess, sys
 

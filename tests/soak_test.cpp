@@ -48,7 +48,9 @@ const Tokens kOddEntries = {{"\\n", 2},
                             {" ", 2},
                             {"+,a", 1},
                             {"18/3\\n", 1},
-                            {"14/2\\n", 1}};
+                            {"14/2\\n", 1},
+                            {"10/2\\n", 1},
+                            {"12/2\\n", 1}};
 
 Tokens WithItems(int first, int last, int weight, const Tokens& more = {}) {
   Tokens tokens = kOddEntries;
@@ -60,6 +62,14 @@ Tokens WithItems(int first, int last, int weight, const Tokens& more = {}) {
 const Tokens kNextStep = WithItems(1, 2, 6);
 // Any key at a pause; "1" also ends the moving figure of section 2.
 const Tokens kPause = {{"x", 4}, {" ", 2}, {"1", 2}, {"\\n", 1}, {"0", 1}, {"/", 1}};
+
+// Every program walks this many keys; the sanitizers make each key several
+// times slower, so their build walks a shorter way.
+#ifdef COURSEWARE_SANITIZED
+constexpr size_t kWalkKeys = 20000;
+#else
+constexpr size_t kWalkKeys = 100000;
+#endif
 
 struct WalkReport {
   size_t keys = 0, runs = 0;
@@ -73,13 +83,12 @@ struct WalkReport {
 
 // One unit's walk (a new unit adds its row to kSoakRows): its name in the replay tool's registry, the item that ends
 // it from the main menu, the most items any of its sub-menus has, the length
-// of the walk, and what the walk must have reached by its end.
+// and what the walk must have reached by its end.
 struct SoakRow {
   const char* unit;
   int endItem;
   int submenuItems;
   uint32_t seed;
-  size_t keys;
   std::vector<const char*> waits;      // the routines seen waiting
   std::vector<const char*> itemLines;  // sub-menu lines shown
   std::vector<const char*> screens;    // texts drawn
@@ -92,7 +101,6 @@ const std::vector<SoakRow> kSoakRows = {
      .endItem = 7,
      .submenuItems = 10,
      .seed = 20260214,
-     .keys = 20000,
      .waits = {"AskMenuNumber", "AskSubmenuNumber", "PressAnyKey", "AskNextStep", "ShowKeyBanner"},
      // Every section, the quiz, the drill and both lessons of section 5.
      .itemLines = {"①導入　②性質　③問１　④終了",
@@ -106,7 +114,6 @@ const std::vector<SoakRow> kSoakRows = {
      .endItem = 8,
      .submenuItems = 10,
      .seed = 20260307,
-     .keys = 20000,
      .waits = {"AskMenuNumber", "AskSubmenuNumber", "PressAnyKey", "AskNextStep"},
      // Every section's line (the triangle angles' and the exterior angles' too), the random practice, both exercise
      // figures, ④, ⑤ and the last P107 screen.
@@ -129,7 +136,6 @@ const std::vector<SoakRow> kSoakRows = {
      .endItem = 5,
      .submenuItems = 8,
      .seed = 20261120,
-     .keys = 20000,
      .waits = {"AskMenuNumber", "AskSubmenuNumber", "PressAnyKey", "AskNextStep"},
      .itemLines = {"①≡△　②P117ひろげよう　③三角形着目　④問１　⑤根拠１　⑥根拠２　⑦終了",
                    "P120 学びをたしかめよう ①～⑦解答　　⑧終了",
@@ -165,7 +171,6 @@ const std::vector<SoakRow> kSoakRows = {
      .endItem = 6,
      .submenuItems = 7,
      .seed = 20261214,
-     .keys = 10000,
      .waits = {"AskMenuNumber", "AskSubmenuNumber", "PressAnyKey"},
      .itemLines = {"①P94　②P95平行線の性質　③平行線のかき方　④終了",
                    "①対頂角課題　②対頂角の性質　③問１　④同位角・錯角　⑤問２　⑥終了",
@@ -193,7 +198,7 @@ WalkReport Walk(const SoakRow& row) {
     return report;
   }
   const uint32_t seed = row.seed;
-  const size_t keys = row.keys;
+  const size_t keys = kWalkKeys;
   std::mt19937 gen(seed);
   auto pick = [&gen](const Tokens& tokens) {
     std::vector<int> weights;
@@ -260,7 +265,7 @@ TEST_P(Soak, RandomWalkStaysSoundAndFlat) {
   for (const auto& end : report.ends) EXPECT_TRUE(end == "quit" || end == "keys") << end;
   ASSERT_FALSE(report.ends.empty());
   EXPECT_EQ(report.ends.back(), "keys");
-  EXPECT_GE(report.keys, row.keys);
+  EXPECT_GE(report.keys, kWalkKeys);
   // Loops, not calls: every wait at the main menu is at one and the same depth.
   EXPECT_EQ(report.mainMenuDepths.size(), 1u);
   EXPECT_LT(report.deepest, 256u * 1024u);
