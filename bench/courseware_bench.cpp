@@ -9,8 +9,7 @@
 namespace {
 
 struct Fixture {
-  Fixture()
-      : runtime(std::make_unique<rt::HeadlessBackend>(std::vector<int>{}, "00:00:00")), unit(runtime) {
+  Fixture() : runtime(std::make_unique<rt::HeadlessBackend>(std::vector<int>{}, "00:00:00")), unit(runtime) {
     unit.StartUp("Varnet");
   }
   rt::Runtime runtime;

@@ -9,8 +9,7 @@
 namespace {
 
 struct FigureFixture {
-  FigureFixture()
-      : runtime(std::make_unique<rt::HeadlessBackend>(std::vector<int>{}, "00:00:00")), unit(runtime) {
+  FigureFixture() : runtime(std::make_unique<rt::HeadlessBackend>(std::vector<int>{}, "00:00:00")), unit(runtime) {
     unit.StartUp("Varnet");
   }
   // Every drawing reaches the screen image before the clock stops.

@@ -27,10 +27,18 @@ std::vector<int> ParseKeyScript(const std::string& script) {
     if (c == '\\' && i + 1 < script.size()) {
       char e = script[++i];
       switch (e) {
-        case 'n': keys.push_back(13); break;
-        case 'b': keys.push_back(8); break;
-        case 'f': keys.push_back(12); break;
-        case '\\': keys.push_back('\\'); break;
+        case 'n':
+          keys.push_back(13);
+          break;
+        case 'b':
+          keys.push_back(8);
+          break;
+        case 'f':
+          keys.push_back(12);
+          break;
+        case '\\':
+          keys.push_back('\\');
+          break;
         default:
           keys.push_back('\\');
           keys.push_back(static_cast<unsigned char>(e));

@@ -12,8 +12,8 @@
 namespace rt {
 
 struct RecordedOp {
-  std::string op;  // cls, line, circle, connect, symbol, key, call, end
-  std::string name;  // call: the routine; end: why
+  std::string op;                        // cls, line, circle, connect, symbol, key, call, end
+  std::string name;                      // call: the routine; end: why
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line
   float x = 0, y = 0, r = 0, sx = 0, sy = 0, start = 0, end = 0;
   float colour = 0;
@@ -27,7 +27,7 @@ struct RecordedOp {
   std::string face;
   float size = 0;
   bool bold = false, italic = false;
-  int code = 0, line = 0;  // end after an error
+  int code = 0, line = 0;    // end after an error
   bool hasPosition = false;  // call entries with x, y, colour and text
 };
 

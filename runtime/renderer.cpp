@@ -65,8 +65,8 @@ std::string MissingFontsMessage() {
     if (p) {
       FcPatternDestroy(p);
     } else if (missing.find(src->package) == std::string::npos) {
-      missing += std::string(missing.empty() ? "" : ", ") + src->family + " (install the Debian package " +
-                 src->package + ")";
+      missing +=
+          std::string(missing.empty() ? "" : ", ") + src->family + " (install the Debian package " + src->package + ")";
     }
   }
   return missing.empty() ? std::string() : "missing font: " + missing;
@@ -88,7 +88,7 @@ struct Renderer::Fonts {
     int key = Key(face, bold, italic);
     auto it = faces.find(key);
     if (it != faces.end()) return it->second;
-    const FaceSource& src = face == Face::Gothic ? kGothic
+    const FaceSource& src = face == Face::Gothic  ? kGothic
                             : face == Face::Serif ? (italic ? kSerifItalic : kSerif)
                                                   : kEll;
     FcPattern* pat = MatchFace(src);
@@ -160,11 +160,10 @@ constexpr size_t kMaxPending = 4096;
 }  // namespace
 
 bool DrawOp::operator==(const DrawOp& o) const {
-  return kind == o.kind && x1 == o.x1 && y1 == o.y1 && x2 == o.x2 && y2 == o.y2 && r == o.r &&
-         start == o.start && end == o.end && sx == o.sx && sy == o.sy && colour == o.colour &&
-         fill == o.fill && pen == o.pen && points == o.points && text == o.text &&
-         font.face == o.font.face && font.size == o.font.size && font.bold == o.font.bold &&
-         font.italic == o.font.italic;
+  return kind == o.kind && x1 == o.x1 && y1 == o.y1 && x2 == o.x2 && y2 == o.y2 && r == o.r && start == o.start &&
+         end == o.end && sx == o.sx && sy == o.sy && colour == o.colour && fill == o.fill && pen == o.pen &&
+         points == o.points && text == o.text && font.face == o.font.face && font.size == o.font.size &&
+         font.bold == o.font.bold && font.italic == o.font.italic;
 }
 
 Renderer::Renderer() : fonts_(std::make_unique<Fonts>()) { Resize(kScreenWidth, kScreenHeight); }
@@ -373,8 +372,8 @@ void Renderer::Execute(const DrawOp& op) {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
         cairo_new_path(cr);
         double hw = std::max(op.pen, 0.5f) / 2.0;
-        cairo_rectangle(cr, std::min(op.x1, op.x2) - hw, std::min(op.y1, op.y2) - hw,
-                        std::fabs(op.x2 - op.x1) + 2 * hw, std::fabs(op.y2 - op.y1) + 2 * hw);
+        cairo_rectangle(cr, std::min(op.x1, op.x2) - hw, std::min(op.y1, op.y2) - hw, std::fabs(op.x2 - op.x1) + 2 * hw,
+                        std::fabs(op.y2 - op.y1) + 2 * hw);
         fillPath(op.fill);
       } else {
         SetColour(op.fill);

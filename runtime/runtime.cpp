@@ -11,7 +11,6 @@ namespace {
 
 int Colour(float c) { return WholeNumber(c); }
 
-
 }  // namespace
 
 uint64_t NextRandom(uint64_t& state) {
@@ -21,9 +20,7 @@ uint64_t NextRandom(uint64_t& state) {
   return z ^ (z >> 31);
 }
 
-Runtime::Runtime(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
-  font_.name = Text("ｺﾞｼｯｸ");
-}
+Runtime::Runtime(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) { font_.name = Text("ｺﾞｼｯｸ"); }
 
 Runtime::~Runtime() = default;
 

@@ -82,15 +82,13 @@ class Runtime {
 
   // Drawing. Colours are palette indices 0 to 15.
   // mode 0 line, 1 outlined box, 2 filled box (painted in `fill` inside a border in `colour`).
-  void Line(float x1, float y1, bool relative, float x2, float y2, float colour, int mode = 0,
-            float fill = -1);
+  void Line(float x1, float y1, bool relative, float x2, float y2, float colour, int mode = 0, float fill = -1);
   // start and end are fractions of a full turn, clockwise on the screen from +x;
   // start = end = 0 is the whole circle. fill without paint: a solid disc; with
   // paint: a sector painted in it and outlined in `colour`.
-  void Circle(float x, float y, float r, float colour, float start = 0, float end = 0,
-              bool fill = false, std::optional<float> paint = std::nullopt);
-  void Connect(const std::vector<ConnectPoint>& points, float colour,
-               std::optional<float> paint = std::nullopt);
+  void Circle(float x, float y, float r, float colour, float start = 0, float end = 0, bool fill = false,
+              std::optional<float> paint = std::nullopt);
+  void Connect(const std::vector<ConnectPoint>& points, float colour, std::optional<float> paint = std::nullopt);
   void Symbol(const Text& text, float x, float y, float sx, float sy, float colour);
   void Cls();
 

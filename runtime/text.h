@@ -10,7 +10,7 @@ namespace rt {
 class Text {
  public:
   Text() = default;
-  Text(const char* utf8);  // NOLINT: literals convert implicitly
+  Text(const char* utf8);       // NOLINT: literals convert implicitly
   Text(std::string_view utf8);  // NOLINT
   static Text FromBytes(std::string bytes);
 

@@ -15,9 +15,19 @@ namespace {
 
 bool IsModifier(SDL_Keycode k) {
   switch (k) {
-    case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL: case SDLK_LALT:
-    case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI: case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR:
-    case SDLK_SCROLLLOCK: case SDLK_MODE: case SDLK_APPLICATION:
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+    case SDLK_LALT:
+    case SDLK_RALT:
+    case SDLK_LGUI:
+    case SDLK_RGUI:
+    case SDLK_CAPSLOCK:
+    case SDLK_NUMLOCKCLEAR:
+    case SDLK_SCROLLLOCK:
+    case SDLK_MODE:
+    case SDLK_APPLICATION:
       return true;
     default:
       return false;
@@ -29,22 +39,38 @@ int KeyCode(const SDL_Keysym& ks) {
   SDL_Keycode k = ks.sym;
   if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return '1' + (k - SDLK_KP_1);
   switch (k) {
-    case SDLK_KP_0: return '0';
-    case SDLK_KP_MINUS: return '-';
-    case SDLK_KP_PERIOD: return '.';
-    case SDLK_KP_DIVIDE: return '/';
-    case SDLK_KP_ENTER: case SDLK_RETURN: case SDLK_RETURN2: return 13;
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_CLEAR: case SDLK_KP_CLEAR: return 12;
-    default: break;
+    case SDLK_KP_0:
+      return '0';
+    case SDLK_KP_MINUS:
+      return '-';
+    case SDLK_KP_PERIOD:
+      return '.';
+    case SDLK_KP_DIVIDE:
+      return '/';
+    case SDLK_KP_ENTER:
+    case SDLK_RETURN:
+    case SDLK_RETURN2:
+      return 13;
+    case SDLK_BACKSPACE:
+      return 8;
+    case SDLK_CLEAR:
+    case SDLK_KP_CLEAR:
+      return 12;
+    default:
+      break;
   }
   // Digits and signs by their position on the main row, whatever the layout says.
   switch (ks.scancode) {
-    case SDL_SCANCODE_0: return '0';
-    case SDL_SCANCODE_MINUS: return '-';
-    case SDL_SCANCODE_PERIOD: return '.';
-    case SDL_SCANCODE_SLASH: return '/';
-    default: break;
+    case SDL_SCANCODE_0:
+      return '0';
+    case SDL_SCANCODE_MINUS:
+      return '-';
+    case SDL_SCANCODE_PERIOD:
+      return '.';
+    case SDL_SCANCODE_SLASH:
+      return '/';
+    default:
+      break;
   }
   if (ks.scancode >= SDL_SCANCODE_1 && ks.scancode <= SDL_SCANCODE_9) return '1' + (ks.scancode - SDL_SCANCODE_1);
   if (IsModifier(k)) return -1;
@@ -164,8 +190,7 @@ class WindowBackend : public Backend {
         throw QuitProgram{};
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw QuitProgram{};
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
-          FitToWindow();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) FitToWindow();
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) fullUpdate_ = true;
         break;
       case SDL_KEYDOWN: {
@@ -202,8 +227,8 @@ class WindowBackend : public Backend {
     cairo_surface_flush(src);
     const unsigned char* data = cairo_image_surface_get_data(src);
     int stride = cairo_image_surface_get_stride(src);
-    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<unsigned char*>(data) + r.y * stride + r.x * 4, r.w, r.h, 32, stride, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(data) + r.y * stride + r.x * 4,
+                                                           r.w, r.h, 32, stride, SDL_PIXELFORMAT_RGB888);
     SDL_Rect dst{r.x, r.y, r.w, r.h};
     SDL_BlitSurface(view, nullptr, surface_, &dst);
     SDL_FreeSurface(view);

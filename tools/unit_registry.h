@@ -10,7 +10,7 @@
 namespace cw {
 
 struct UnitEntry {
-  const char* name;  // as typed on the command line
+  const char* name;   // as typed on the command line
   const char* title;  // the unit's title
   std::function<std::unique_ptr<Courseware>(rt::Runtime&)> make;
 };

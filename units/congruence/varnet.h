@@ -107,8 +107,8 @@ class Varnet : public ProofDrills {
   void DrawCompassArcThroughP(int centre, int otherRay, float before, float colour);
   void DrawAngleDotAtO(int firstRay, int secondRay);
   // A cell of the proof path (two lines when `twoLine`) and an arrow to (x2, y2).
-  void DrawPathCell(float x, float y, float width, float height, float border, float fill,
-                    float textColour, const Text& upper, const Text& lower = "", bool twoLine = false);
+  void DrawPathCell(float x, float y, float width, float height, float border, float fill, float textColour,
+                    const Text& upper, const Text& lower = "", bool twoLine = false);
   void DrawPathArrow(float x1, float y1, float x2, float y2);
 
   // ---- Congruence drill (driver and problem blocks) ----
