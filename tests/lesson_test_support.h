@@ -104,4 +104,38 @@ inline bool IsScreenClear(const rt::RecordedOp& op) {
          op.colour == 15;
 }
 
+// The keys that enter `section` from the main menu and run its sub-menu item
+// `item` `times` times over, a key for each of its `pauses`.
+inline std::string LessonKeys(const std::string& section, const std::string& item, int pauses, int times = 1) {
+  std::string keys = section + "\\n";
+  for (int k = 0; k < times; ++k) keys += item + "\\n" + Pauses(pauses);
+  return keys;
+}
+
+// The last DrawText with a text from `from` up to `to` (an angle mark without a
+// label draws an empty one); an op with no text if there is none.
+inline rt::RecordedOp LastTextBetween(const rt::Recorder& r, size_t from, size_t to) {
+  rt::RecordedOp last;
+  for (const auto& op : OpsBetween(r, from, to)) {
+    if (op.op == "call" && op.name == "DrawText" && !op.text.empty()) last = op;
+  }
+  return last;
+}
+
+// The full-screen clears from `from` up to `to`.
+inline std::vector<rt::RecordedOp> ScreenClearsBetween(const rt::Recorder& r, size_t from, size_t to) {
+  std::vector<rt::RecordedOp> clears;
+  for (const auto& op : OpsBetween(r, from, to)) {
+    if (IsScreenClear(op)) clears.push_back(op);
+  }
+  return clears;
+}
+
+// How many times the line `text` is drawn as plain text (a sub-menu's item line).
+inline int PlainTextCount(const rt::Recorder& r, const std::string& text) {
+  int n = 0;
+  for (const auto& op : r.Ops()) n += op.op == "call" && op.name == "DrawPlainText" && op.text == text;
+  return n;
+}
+
 }  // namespace cwtest

@@ -23,9 +23,7 @@ TEST(SorminAngleExercises, GoalThenALineThatRefusesFiveAndSix) {
   EXPECT_EQ(cwtest::EndReason(run.recorder), "keys");
   cwtest::ExpectPlaced(run.recorder, {{"<めあて>", 44, 240, 3}, {"平行線の性質を使って問題を解決しよう。", 44, 305, 0}},
                        NthCall(run.recorder, "AskMenuNumber", 1));
-  int lines = 0;
-  for (const auto& c : CallsOf(run.recorder, "DrawPlainText")) lines += c.text == kItemLine;
-  EXPECT_EQ(lines, 5);
+  EXPECT_EQ(cwtest::PlainTextCount(run.recorder, kItemLine), 5);
   for (const auto& op : cwtest::OpsBetween(run.recorder, NthCall(run.recorder, "AskSubmenuNumber", 1),
                                            NthCall(run.recorder, "AskSubmenuNumber", 5))) {
     EXPECT_FALSE(cwtest::IsScreenClear(op));
@@ -46,17 +44,14 @@ class SorminAngleExercise : public testing::TestWithParam<ExerciseCase> {};
 
 TEST_P(SorminAngleExercise, EndsOnItsAnswerWithNoPauseAndRunsTheSameTwice) {
   const ExerciseCase& c = GetParam();
-  cwtest::SorminRun run(std::string("5\\n") + c.item + "\\n" + Pauses(c.pauses) + c.item + "\\n" + Pauses(c.pauses));
+  cwtest::SorminRun run(cwtest::LessonKeys("5", c.item, c.pauses, 2));
   run.Start();
   EXPECT_EQ(cwtest::EndReason(run.recorder), "keys");
   EXPECT_EQ(CountCalls(run.recorder, "PressAnyKey"), 2 * c.pauses);
   ASSERT_EQ(CountCalls(run.recorder, "AskSubmenuNumber"), 3);
   const size_t lastStep = NthCall(run.recorder, "PressAnyKey", c.pauses);
-  std::string lastDrawn;
-  for (const auto& op : cwtest::OpsBetween(run.recorder, lastStep, NthCall(run.recorder, "AskSubmenuNumber", 2))) {
-    if (op.op == "call" && op.name == "DrawText" && !op.text.empty()) lastDrawn = op.text;
-  }
-  EXPECT_EQ(lastDrawn, c.answer);
+  EXPECT_EQ(cwtest::LastTextBetween(run.recorder, lastStep, NthCall(run.recorder, "AskSubmenuNumber", 2)).text,
+            c.answer);
   const auto line = CallsOf(run.recorder, "DrawPlainText", NthCall(run.recorder, "AskSubmenuNumber", 2));
   ASSERT_FALSE(line.empty());
   EXPECT_EQ(line.front().text, kItemLine);

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "tests/lesson_test_support.h"
+#include "tests/sormin_test_support.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ TEST(SorminAngles, GoalThenAnItemLineThatKeepsTheScreenOnWrongNumbers) {
   cwtest::ExpectPlaced(run.recorder,
                        {{"<めあて>", 44, 240, 3}, {"対頂角、同位角、錯角の意味を理解しよう。", 44, 305, 0}},
                        NthCall(run.recorder, "AskMenuNumber", 1));
-  int lines = 0;
-  for (const auto& c : CallsOf(run.recorder, "DrawPlainText")) lines += c.text == kItemLine;
-  EXPECT_EQ(lines, 5);
+  EXPECT_EQ(cwtest::PlainTextCount(run.recorder, kItemLine), 5);
   for (const auto& op : cwtest::OpsBetween(run.recorder, NthCall(run.recorder, "AskSubmenuNumber", 1),
                                            NthCall(run.recorder, "AskSubmenuNumber", 5))) {
     EXPECT_FALSE(cwtest::IsScreenClear(op));
@@ -54,29 +53,23 @@ class SorminAnglesLesson : public testing::TestWithParam<LessonCase> {};
 TEST_P(SorminAnglesLesson, PausesAndEndsUnderTheItemLine) {
   const LessonCase& c = GetParam();
   // The lesson twice: the second run clears the screen and draws the same.
-  cwtest::SorminRun run(std::string("2\\n") + c.item + "\\n" + Pauses(c.pauses) + c.item + "\\n" + Pauses(c.pauses));
+  cwtest::SorminRun run(cwtest::LessonKeys("2", c.item, c.pauses, 2));
   run.Start();
   EXPECT_EQ(cwtest::EndReason(run.recorder), "keys");
   EXPECT_EQ(CountCalls(run.recorder, "PressAnyKey"), 2 * c.pauses);
   ASSERT_EQ(CountCalls(run.recorder, "AskSubmenuNumber"), 3);
   const size_t start = NthCall(run.recorder, "AskSubmenuNumber", 1);
   const size_t back = NthCall(run.recorder, "AskSubmenuNumber", 2);
-  int clears = 0;
-  for (const auto& op : cwtest::OpsBetween(run.recorder, start, back)) {
-    if (!cwtest::IsScreenClear(op)) continue;
-    ++clears;
+  const auto clears = cwtest::ScreenClearsBetween(run.recorder, start, back);
+  for (const auto& op : clears) {
     EXPECT_EQ(op.x2, c.clearWidth);
     EXPECT_EQ(op.y2, 1800);
   }
-  EXPECT_EQ(clears, 1);
+  EXPECT_EQ(clears.size(), 1u);
   cwtest::ExpectPlaced(run.recorder, {c.firstText}, start);
   // The last text of the last step is the last thing drawn before the item line.
   const size_t lastStep = c.pauses == 0 ? start : NthCall(run.recorder, "PressAnyKey", c.pauses);
-  std::string lastDrawn;
-  for (const auto& op : cwtest::OpsBetween(run.recorder, lastStep, back)) {
-    if (op.op == "call" && op.name == "DrawText" && !op.text.empty()) lastDrawn = op.text;
-  }
-  EXPECT_EQ(lastDrawn, c.lastText);
+  EXPECT_EQ(cwtest::LastTextBetween(run.recorder, lastStep, back).text, c.lastText);
   cwtest::ExpectSameOps(cwtest::NthLessonRun(run.recorder, 1), cwtest::NthLessonRun(run.recorder, 2), c.name);
   cwtest::SavePng(*run.runtime, std::string("sormin_angles_") + c.name);
 }
@@ -161,19 +154,11 @@ TEST(SorminAnglesVerticalAngleTask, StepsAndTheLabelOutsideB) {
   EXPECT_EQ(seventy.colour, 5);
 }
 
-// The sectors and arcs of the figures (not the blinking dot of the number input).
-std::vector<rt::RecordedOp> MarkCircles(const rt::Recorder& r, size_t from, size_t to) {
-  std::vector<rt::RecordedOp> out;
-  for (const auto& c : cwtest::OpsBetween(r, from, to))
-    if (c.op == "circle" && c.r > 10) out.push_back(c);
-  return out;
-}
-
 TEST(SorminAnglesVerticalAngleProperty, CAndDRepaintedInTheColoursOfAAndBWithTheirLetters) {
   cwtest::SorminRun run("2\\n2\\nx");
   run.Start();
   const size_t start = NthCall(run.recorder, "AskSubmenuNumber", 1);
-  auto sectors = MarkCircles(run.recorder, start, run.recorder.Ops().size());
+  auto sectors = cwtest::MarkCircles(run.recorder, start);
   ASSERT_EQ(sectors.size(), 6u);
   const float paints[] = {5, 3, 7, 9, 5, 3};
   for (int k = 0; k < 6; ++k) {
@@ -207,7 +192,7 @@ TEST(SorminAnglesTextbookP96Q1, ThreeLinesThroughOnePoint) {
     EXPECT_NEAR(u.t0015(k), 300 - 200 * std::sin(a), 1e-3) << k;
   }
   const size_t start = NthCall(run.recorder, "AskSubmenuNumber", 1);
-  auto arcs = MarkCircles(run.recorder, start, run.recorder.Ops().size());
+  auto arcs = cwtest::MarkCircles(run.recorder, start);
   ASSERT_EQ(arcs.size(), 6u);
   for (int k = 0; k < 6; ++k) {
     EXPECT_EQ(arcs[k].r, k % 2 == 0 ? 42 : 72) << k;
@@ -239,7 +224,7 @@ void ExpectLabelsRoundTheCrossings(const char* item, int pauses, std::initialize
   run.Start();
   const cw::Sormin& u = *run.unit;
   const size_t start = NthCall(run.recorder, "AskSubmenuNumber", 1);
-  auto arcs = MarkCircles(run.recorder, start, run.recorder.Ops().size());
+  auto arcs = cwtest::MarkCircles(run.recorder, start);
   ASSERT_EQ(arcs.size(), 8u);
   int k = 0;
   for (const LabelPlace& p : places) {

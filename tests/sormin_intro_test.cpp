@@ -10,24 +10,17 @@
 
 #include "tests/lesson_steps_support.h"
 #include "tests/lesson_test_support.h"
+#include "tests/sormin_test_support.h"
 
 namespace {
 
 using cwtest::CallsOf;
 using cwtest::CountCalls;
+using cwtest::MarkCircles;
 using cwtest::NthCall;
 using cwtest::OpsOf;
 using cwtest::Pauses;
-
-// The main menu's first step: the work area (0,54)-(1440,900) painted in colour 15.
-bool IsWorkAreaClear(const rt::RecordedOp& op) {
-  return op.op == "line" && op.mode == 2 && op.x1 == 0 && op.y1 == 54 && op.x2 == 1440 && op.y2 == 900;
-}
-int WorkAreaClears(const rt::Recorder& r) {
-  int n = 0;
-  for (const auto& op : r.Ops()) n += IsWorkAreaClear(op);
-  return n;
-}
+using cwtest::WorkAreaClears;
 
 constexpr const char* kItemLine = "①P94　②P95平行線の性質　③平行線のかき方　④終了";
 
@@ -68,7 +61,7 @@ class SorminIntroLesson : public testing::TestWithParam<LessonCase> {};
 
 TEST_P(SorminIntroLesson, PausesAndEndsUnderTheItemLine) {
   const LessonCase& c = GetParam();
-  cwtest::SorminRun run(std::string("1\\n") + c.item + "\\n" + Pauses(c.pauses));
+  cwtest::SorminRun run(cwtest::LessonKeys("1", c.item, c.pauses));
   run.Start();
   EXPECT_EQ(cwtest::EndReason(run.recorder), "keys");
   EXPECT_EQ(CountCalls(run.recorder, "PressAnyKey"), c.pauses);
@@ -112,13 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
 // screen from +x) covers the direction `f`.
 bool Covers(const rt::RecordedOp& sector, float f) {
   return sector.start <= sector.end ? sector.start <= f && f <= sector.end : f >= sector.start || f <= sector.end;
-}
-// The circles of the figure, without the blinking dot of the number input.
-std::vector<rt::RecordedOp> MarkCircles(const rt::Recorder& r, size_t from) {
-  std::vector<rt::RecordedOp> out;
-  for (const auto& c : OpsOf(r, "circle", from))
-    if (c.r > 10) out.push_back(c);
-  return out;
 }
 
 constexpr float kUp = 0.75f, kDown = 0.25f, kRight = 0.0f, kLeft = 0.5f;

@@ -6,22 +6,15 @@
 #include <string>
 
 #include "tests/lesson_test_support.h"
+#include "tests/sormin_test_support.h"
 
 namespace {
 
 using cwtest::CallsOf;
 using cwtest::CountCalls;
+using cwtest::IsWorkAreaClear;
 using cwtest::NthCall;
-
-// The main menu's first step: the work area (0,54)-(1440,900) painted in colour 15.
-bool IsWorkAreaClear(const rt::RecordedOp& op) {
-  return op.op == "line" && op.mode == 2 && op.x1 == 0 && op.y1 == 54 && op.x2 == 1440 && op.y2 == 900;
-}
-int WorkAreaClears(const rt::Recorder& r) {
-  int n = 0;
-  for (const auto& op : r.Ops()) n += IsWorkAreaClear(op);
-  return n;
-}
+using cwtest::WorkAreaClears;
 
 TEST(SorminMainMenu, ScreenLayoutWithAnUprightHeading) {
   cwtest::SorminRun run("");

@@ -27,9 +27,7 @@ TEST(SorminP100, NoGoalScreenAndTheLineAgainOnWrongNumbers) {
   for (const auto& op : cwtest::OpsBetween(run.recorder, NthCall(run.recorder, "AskMenuNumber", 1), first)) {
     EXPECT_FALSE(op.op == "call" && op.name == "DrawText") << op.text;
   }
-  int lines = 0;
-  for (const auto& c : CallsOf(run.recorder, "DrawPlainText")) lines += c.text == kItemLine;
-  EXPECT_EQ(lines, 5);
+  EXPECT_EQ(cwtest::PlainTextCount(run.recorder, kItemLine), 5);
   for (const auto& op : cwtest::OpsBetween(run.recorder, first, NthCall(run.recorder, "AskSubmenuNumber", 5))) {
     EXPECT_FALSE(cwtest::IsScreenClear(op));
   }
@@ -49,7 +47,7 @@ class SorminP100Answer : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(SorminP100Answer, FrameStepsAndLastTextUnderTheItemLine) {
   const AnswerCase& c = GetParam();
-  cwtest::SorminRun run(std::string("4\\n") + c.item + "\\n" + Pauses(c.pauses) + c.item + "\\n" + Pauses(c.pauses));
+  cwtest::SorminRun run(cwtest::LessonKeys("4", c.item, c.pauses, 2));
   run.Start();
   EXPECT_EQ(cwtest::EndReason(run.recorder), "keys");
   EXPECT_EQ(CountCalls(run.recorder, "PressAnyKey"), 2 * c.pauses);
@@ -82,16 +80,9 @@ TEST_P(SorminP100Answer, FrameStepsAndLastTextUnderTheItemLine) {
 
   // The last text comes right before the item line: no pause after it.
   const size_t lastStep = NthCall(run.recorder, "PressAnyKey", c.pauses);
-  std::string lastDrawn;
-  float lastColour = -1;
-  for (const auto& op : cwtest::OpsBetween(run.recorder, lastStep, back)) {
-    if (op.op == "call" && op.name == "DrawText" && !op.text.empty()) {
-      lastDrawn = op.text;
-      lastColour = op.colour;
-    }
-  }
-  EXPECT_EQ(lastDrawn, c.lastText);
-  EXPECT_EQ(lastColour, c.lastColour);
+  const rt::RecordedOp last = cwtest::LastTextBetween(run.recorder, lastStep, back);
+  EXPECT_EQ(last.text, c.lastText);
+  EXPECT_EQ(last.colour, c.lastColour);
   cwtest::ExpectSameOps(cwtest::NthLessonRun(run.recorder, 1), cwtest::NthLessonRun(run.recorder, 2), c.name);
   cwtest::SavePng(*run.runtime, std::string("sormin_p100_") + c.name);
 }

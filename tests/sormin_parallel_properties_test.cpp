@@ -27,9 +27,7 @@ TEST(SorminParallelProperties, GoalThenAnItemLineThatKeepsTheScreenOnWrongNumber
   EXPECT_EQ(cwtest::EndReason(run.recorder), "keys");
   cwtest::ExpectPlaced(run.recorder, {{"<めあて>", 44, 240, 3}, {"平行線と同位角、錯角の関係を調べよう。", 44, 305, 0}},
                        NthCall(run.recorder, "AskMenuNumber", 1));
-  int lines = 0;
-  for (const auto& c : CallsOf(run.recorder, "DrawPlainText")) lines += c.text == kItemLine;
-  EXPECT_EQ(lines, 5);
+  EXPECT_EQ(cwtest::PlainTextCount(run.recorder, kItemLine), 5);
   EXPECT_EQ(CountCalls(run.recorder, "PressAnyKey"), 0);
   for (const auto& op : cwtest::OpsBetween(run.recorder, NthCall(run.recorder, "AskSubmenuNumber", 1),
                                            NthCall(run.recorder, "AskSubmenuNumber", 5))) {
@@ -51,28 +49,20 @@ class SorminParallelPropertiesLesson : public testing::TestWithParam<LessonCase>
 
 TEST_P(SorminParallelPropertiesLesson, PausesEndsUnderTheItemLineAndDrawsTheSameAgain) {
   const LessonCase& c = GetParam();
-  const std::string once = std::string(c.item) + "\\n" + Pauses(c.pauses);
-  cwtest::SorminRun run("3\\n" + once + once);
+  cwtest::SorminRun run(cwtest::LessonKeys("3", c.item, c.pauses, 2));
   run.Start();
   EXPECT_EQ(cwtest::EndReason(run.recorder), "keys");
   EXPECT_EQ(CountCalls(run.recorder, "PressAnyKey"), 2 * c.pauses);
   ASSERT_EQ(CountCalls(run.recorder, "AskSubmenuNumber"), 3);
   const size_t start = NthCall(run.recorder, "AskSubmenuNumber", 1);
   const size_t back = NthCall(run.recorder, "AskSubmenuNumber", 2);
-  int clears = 0;
-  for (const auto& op : cwtest::OpsBetween(run.recorder, start, back)) {
-    if (!cwtest::IsScreenClear(op)) continue;
-    ++clears;
-    EXPECT_EQ(op.x2, c.clearWidth);
-  }
-  EXPECT_EQ(clears, 1);
+  const auto clears = cwtest::ScreenClearsBetween(run.recorder, start, back);
+  for (const auto& op : clears) EXPECT_EQ(op.x2, c.clearWidth);
+  EXPECT_EQ(clears.size(), 1u);
   // The last text comes after the last pause and nothing is drawn in text after it.
-  std::string lastDrawn;
   const cwtest::Placed& last = c.lastText;
-  for (const auto& op : cwtest::OpsBetween(run.recorder, NthCall(run.recorder, "PressAnyKey", c.pauses), back)) {
-    if (op.op == "call" && op.name == "DrawText" && !op.text.empty()) lastDrawn = op.text;
-  }
-  EXPECT_EQ(lastDrawn, last.text);
+  const size_t lastStep = NthCall(run.recorder, "PressAnyKey", c.pauses);
+  EXPECT_EQ(cwtest::LastTextBetween(run.recorder, lastStep, back).text, last.text);
   cwtest::ExpectPlacedOnLines(run.recorder, {last}, NthCall(run.recorder, "PressAnyKey", c.pauses));
   EXPECT_EQ(run.runtime->GetDrawWidth(), 5);
   cwtest::ExpectSameOps(cwtest::NthLessonRun(run.recorder, 1), cwtest::NthLessonRun(run.recorder, 2), c.name);
