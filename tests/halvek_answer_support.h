@@ -3,6 +3,8 @@
 // which colour they stand, and texts that continue the line of the one before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,26 @@ inline void ExpectAnswerSteps(const rt::Recorder& r, Span s, const std::vector<A
       }
       if (t.x != kByMark) previous = &op;
       ++k;
+    }
+  }
+}
+
+// One answer of a sub-menu: the item that draws it and its steps, the first of
+// which holds the frame.
+struct WorkedAnswer {
+  const char* name;
+  int item;
+  std::vector<AnswerStep> steps;
+};
+// Printed by its name, not as bytes.
+inline void PrintTo(const WorkedAnswer& c, std::ostream* os) { *os << c.name; }
+
+// Between the ends of `s`, no line is drawn above the bottom strip.
+inline void ExpectLinesOnlyInBottomStrip(const rt::Recorder& r, Span s) {
+  for (size_t i = s.begin; i < s.end; ++i) {
+    const rt::RecordedOp& op = r.Ops()[i];
+    if (op.op == "line") {
+      EXPECT_GE(std::min(op.y1, op.y2), 600) << i;
     }
   }
 }

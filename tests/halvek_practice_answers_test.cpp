@@ -15,11 +15,8 @@ constexpr const char* kItemLine = "P122 学びを身につけよう ①1　②2,
 constexpr float S = kSameLine;
 constexpr float L = kByMark;
 
-struct PracticeAnswer {
-  const char* name;
-  int item;
-  std::vector<AnswerStep> steps;  // the first holds the frame and the figure
-};
+// The first step of each holds the frame and the figure.
+using PracticeAnswer = WorkedAnswer;
 
 const std::vector<PracticeAnswer>& Answers() {
   static const std::vector<PracticeAnswer> kAnswers = {
@@ -193,14 +190,12 @@ const std::vector<PracticeAnswer>& Answers() {
 }
 
 // Printed by its name, not as bytes.
-void PrintTo(const PracticeAnswer& c, std::ostream* os) { *os << c.name; }
-
 class PracticeAnswers : public ::testing::TestWithParam<PracticeAnswer> {};
 
 TEST_P(PracticeAnswers, DrawEachStepAndReturnToTheSubMenuWithoutAFinalPause) {
   const PracticeAnswer& a = GetParam();
   const size_t pauses = a.steps.size() - 1;
-  HalvekRun run("3\\n" + std::to_string(a.item) + "\\n" + Pauses(static_cast<int>(pauses)));
+  HalvekRun run(LessonKeys("3", std::to_string(a.item), static_cast<int>(pauses)));
   run.Start();
   const Span s = SubmenuSpan(run.recorder, 1);
   EXPECT_EQ(PausesIn(run.recorder, s), static_cast<int>(pauses));
@@ -219,8 +214,7 @@ TEST_P(PracticeAnswers, DrawEachStepAndReturnToTheSubMenuWithoutAFinalPause) {
 
 TEST_P(PracticeAnswers, ChosenTwiceDrawTheSameOps) {
   const PracticeAnswer& a = GetParam();
-  const std::string once = std::to_string(a.item) + "\\n" + Pauses(static_cast<int>(a.steps.size() - 1));
-  HalvekRun run("3\\n" + once + once);
+  HalvekRun run(LessonKeys("3", std::to_string(a.item), static_cast<int>(a.steps.size() - 1), 2));
   run.Start();
   ExpectSameOps(NthLessonRun(run.recorder, 1), NthLessonRun(run.recorder, 2), a.name);
 }
@@ -236,12 +230,7 @@ TEST(PracticeSubMenu, OutOfRangeRedrawsOnlyTheLineAndEightLeaves) {
   EXPECT_EQ(CountCalls(run.recorder, "AskSubmenuNumber"), 4);
   EXPECT_EQ(CountCalls(run.recorder, "AskMenuNumber"), 2);
   const Span s{SubmenuSpan(run.recorder, 1).begin, SubmenuSpan(run.recorder, 4).begin};
-  for (size_t i = s.begin; i < s.end; ++i) {
-    const rt::RecordedOp& op = run.recorder.Ops()[i];
-    if (op.op == "line") {
-      EXPECT_GE(std::min(op.y1, op.y2), 600) << i;
-    }
-  }
+  ExpectLinesOnlyInBottomStrip(run.recorder, s);
 }
 
 }  // namespace

@@ -16,11 +16,8 @@ constexpr const char* kItemLine = "P120 学びをたしかめよう ①～⑦解
 constexpr float S = kSameLine;
 constexpr float L = kByMark;
 
-struct ReviewAnswer {
-  const char* name;
-  int item;
-  std::vector<AnswerStep> steps;  // the first holds the frame's two cells
-};
+// The first step of each holds the frame's two cells.
+using ReviewAnswer = WorkedAnswer;
 
 const std::vector<ReviewAnswer>& Answers() {
   static const std::vector<ReviewAnswer> kAnswers = {
@@ -122,19 +119,12 @@ const std::vector<ReviewAnswer>& Answers() {
   return kAnswers;
 }
 
-std::string Keys(int item, size_t pauses) {
-  return "2\\n" + std::to_string(item) + "\\n" + Pauses(static_cast<int>(pauses));
-}
-
-// Printed by its name, not as bytes.
-void PrintTo(const ReviewAnswer& c, std::ostream* os) { *os << c.name; }
-
 class ReviewAnswers : public ::testing::TestWithParam<ReviewAnswer> {};
 
 TEST_P(ReviewAnswers, DrawEachStepAndReturnToTheSubMenuWithoutAFinalPause) {
   const ReviewAnswer& a = GetParam();
   const size_t pauses = a.steps.size() - 1;
-  HalvekRun run(Keys(a.item, pauses));
+  HalvekRun run(LessonKeys("2", std::to_string(a.item), static_cast<int>(pauses)));
   run.Start();
   const Span s = SubmenuSpan(run.recorder, 1);
   EXPECT_EQ(PausesIn(run.recorder, s), static_cast<int>(pauses));
@@ -188,13 +178,8 @@ TEST(ReviewSubMenu, OutOfRangeRedrawsOnlyTheLineAndEightLeaves) {
   EXPECT_EQ(CountCalls(run.recorder, "AskMenuNumber"), 2);
   // Between the second prompt and leaving, nothing is drawn above the bottom strip.
   const Span s{SubmenuSpan(run.recorder, 2).begin, SubmenuSpan(run.recorder, 4).end};
-  for (size_t i = s.begin; i < s.end; ++i) {
-    const rt::RecordedOp& op = run.recorder.Ops()[i];
-    if (op.op == "line") {
-      EXPECT_GE(std::min(op.y1, op.y2), 600) << i;
-    }
-    EXPECT_NE(op.op, "connect") << i;
-  }
+  ExpectLinesOnlyInBottomStrip(run.recorder, s);
+  for (size_t i = s.begin; i < s.end; ++i) EXPECT_NE(run.recorder.Ops()[i].op, "connect") << i;
   auto texts = CallsOf(run.recorder, "DrawText", s.begin);
   for (size_t i = 0; i < texts.size(); ++i) {
     if (texts[i].text == "∠y=104%") ADD_FAILURE() << "the answer was drawn again";
