@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libcairo2-dev libfontconfig-dev libfreetype-dev
   libgtest-dev googletest libbenchmark-dev fonts-ipafont-gothic fonts-liberation2 fonts-dejavu-core)
-if [ "${1:-}" = "--with-xvfb" ]; then packages+=(xvfb xdotool x11-apps imagemagick); fi
+if [ "${1:-}" = "--with-xvfb" ]; then packages+=(xvfb xdotool x11-apps imagemagick clang-format); fi
 # One query for all of them: a start of a program runs this every time.
 installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null | awk '/install ok installed/ { print $1 }' || true)
 missing=()

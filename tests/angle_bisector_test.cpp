@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "tests/proof_drill_support.h"
 #include "tests/pictures.h"
+#include "tests/proof_drill_support.h"
 
 using namespace cwtest;
 

@@ -11,8 +11,8 @@ using cwtest::OpsOf;
 using cwtest::Pauses;
 
 bool IsCell(const rt::RecordedOp& op, float x, float y) {
-  return op.op == "line" && op.mode == 2 && op.x1 == x && op.y1 == y && op.x2 == x + 40 &&
-         op.y2 == y + 48 && op.colour == 4 && op.fill == 3;
+  return op.op == "line" && op.mode == 2 && op.x1 == x && op.y1 == y && op.x2 == x + 40 && op.y2 == y + 48 &&
+         op.colour == 4 && op.fill == 3;
 }
 
 TEST(ConditionSummary, TextColumnCellsAndMarkedPairs) {
@@ -85,9 +85,7 @@ TEST(ConditionExample, KiteSharedSideTickedAfterTheFirstKey) {
   };
   size_t start = NthCall(run.recorder, "AskSubmenuNumber", 1);
   EXPECT_EQ(ticksBetween(start, NthCall(run.recorder, "PressAnyKey", 1)), 1 + 1 + 2 + 2);
-  EXPECT_EQ(ticksBetween(NthCall(run.recorder, "PressAnyKey", 1),
-                         NthCall(run.recorder, "PressAnyKey", 2)),
-            3);
+  EXPECT_EQ(ticksBetween(NthCall(run.recorder, "PressAnyKey", 1), NthCall(run.recorder, "PressAnyKey", 2)), 3);
   // The shared side's ticks cross AC, the vertical line x = 280 from (280, 260) to (280, 580).
   for (const auto& op : cwtest::OpsBetween(run.recorder, NthCall(run.recorder, "PressAnyKey", 1),
                                            NthCall(run.recorder, "PressAnyKey", 2))) {
@@ -105,8 +103,7 @@ TEST(ConditionExample, KiteSharedSideTickedAfterTheFirstKey) {
   // The kite ABCD with its diagonal.
   bool diagonal = false;
   for (const auto& op : OpsOf(run.recorder, "line", start)) {
-    diagonal = diagonal ||
-               (op.colour == 0 && op.x1 == 280 && op.y1 == 260 && op.x2 == 280 && op.y2 == 580);
+    diagonal = diagonal || (op.colour == 0 && op.x1 == 280 && op.y1 == 260 && op.x2 == 280 && op.y2 == 580);
   }
   EXPECT_TRUE(diagonal);
 }
@@ -160,12 +157,11 @@ TEST(ConditionExample, CrossingSegmentsAndTheirVerticalAngles) {
 TEST(ConditionExample, TextbookQ4AnswersOnePerKey) {
   cwtest::VarnetRun run("2\\n7\\n" + Pauses(2));
   run.Start();
-  cwtest::ExpectPlaced(run.recorder,
-                       {{"<教科書P110 問4 解答>", 36, 30, 3},
-                        {"アとキ　 １組の辺とその両端の角がそれぞれ等しい", 36, 90, 5}},
-                       NthCall(run.recorder, "AskSubmenuNumber", 1));
-  cwtest::ExpectPlaced(run.recorder,
-                       {{"イとオ　 ２組の辺とその間の角がそれぞれ等しい", 36, 150, 5}},
+  cwtest::ExpectPlaced(
+      run.recorder,
+      {{"<教科書P110 問4 解答>", 36, 30, 3}, {"アとキ　 １組の辺とその両端の角がそれぞれ等しい", 36, 90, 5}},
+      NthCall(run.recorder, "AskSubmenuNumber", 1));
+  cwtest::ExpectPlaced(run.recorder, {{"イとオ　 ２組の辺とその間の角がそれぞれ等しい", 36, 150, 5}},
                        NthCall(run.recorder, "PressAnyKey", 1));
   cwtest::ExpectPlaced(run.recorder, {{"エとカ　 3組の辺がそれぞれ等しい", 36, 210, 5}},
                        NthCall(run.recorder, "PressAnyKey", 2));

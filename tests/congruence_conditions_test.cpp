@@ -15,8 +15,7 @@ using cwtest::NthCall;
 using cwtest::OpsOf;
 using cwtest::Pauses;
 
-constexpr const char* kSubmenuLine =
-    "①2角　②2辺　③3辺　④合同条件　⑤練習　⑥ランダム　⑦問４　⑧例　⑨問５　⑩終了";
+constexpr const char* kSubmenuLine = "①2角　②2辺　③3辺　④合同条件　⑤練習　⑥ランダム　⑦問４　⑧例　⑨問５　⑩終了";
 
 TEST(CongruenceConditions, GoalThenSubmenuThatKeepsThePictureOnWrongNumbers) {
   cwtest::VarnetRun run("2\\n0\\n11\\n-3\\n1/2\\n0/0\\n1/0\\n10.6\\n10\\n");
@@ -95,40 +94,19 @@ INSTANTIATE_TEST_SUITE_P(
     Items, ConditionsItem,
     ::testing::Values(
         ItemCase{"1", "xxxxx1x", 6, {"1通りに決まる。", 40 + 692, 90, 5}, true, "conditions_1_asa"},
-        ItemCase{
-            "2", "xxxxxxxxx", 9, {"1通りに決まる。", 40 + 678, 90, 5}, true, "conditions_2_sas"},
-        ItemCase{"3",
-                 "xxxxxxxxxxxx",
-                 12,
-                 {"1通りに決まる。", 40 + 664, 90, 5},
-                 true,
-                 "conditions_3_sss"},
+        ItemCase{"2", "xxxxxxxxx", 9, {"1通りに決まる。", 40 + 678, 90, 5}, true, "conditions_2_sas"},
+        ItemCase{"3", "xxxxxxxxxxxx", 12, {"1通りに決まる。", 40 + 664, 90, 5}, true, "conditions_3_sss"},
         ItemCase{"4", "", 0, {"BC=EF,∠B=∠E,∠C=∠F", 112, 500, 0}, true, "conditions_4_summary"},
-        ItemCase{"7",
-                 "xx",
-                 2,
-                 {"エとカ　 3組の辺がそれぞれ等しい", 36, 210, 5},
-                 false,
-                 "conditions_7_q4"},
-        ItemCase{"8",
-                 "xxxx",
-                 4,
-                 {"教科書P110 問5　をしなさい。", 360, 590, 7},
-                 true,
-                 "conditions_8_example"},
-        ItemCase{"9",
-                 "xxx",
-                 3,
-                 {"2組の辺とその間の角がそれぞれ等しい。", 36 + 5 * 34, 150, 5},
-                 true,
-                 "conditions_9_q5"}),
+        ItemCase{"7", "xx", 2, {"エとカ　 3組の辺がそれぞれ等しい", 36, 210, 5}, false, "conditions_7_q4"},
+        ItemCase{"8", "xxxx", 4, {"教科書P110 問5　をしなさい。", 360, 590, 7}, true, "conditions_8_example"},
+        ItemCase{
+            "9", "xxx", 3, {"2組の辺とその間の角がそれぞれ等しい。", 36 + 5 * 34, 150, 5}, true, "conditions_9_q5"}),
     [](const ::testing::TestParamInfo<ItemCase>& info) { return std::string(info.param.png); });
 
 // The point a compass arc passes at the middle of its sweep.
 std::pair<float, float> ArcMiddle(const rt::RecordedOp& arc) {
   const double turn = 2 * 3.14159265358979 * (arc.start + arc.end) / 2;
-  return {static_cast<float>(arc.x + arc.r * std::cos(turn)),
-          static_cast<float>(arc.y + arc.r * std::sin(turn))};
+  return {static_cast<float>(arc.x + arc.r * std::cos(turn)), static_cast<float>(arc.y + arc.r * std::sin(turn))};
 }
 
 std::vector<rt::RecordedOp> CompassArcs(const rt::Recorder& r) {
@@ -160,9 +138,8 @@ TEST(CongruenceConditions, ThreeSideArcsCrossAtTheApexes) {
   // The dot at E and its arc come with one key, the dot at F and its arc with two.
   auto between = [&](int from, int to, float x) {
     int n = 0;
-    for (const auto& op :
-         cwtest::OpsBetween(run.recorder, NthCall(run.recorder, "PressAnyKey", from),
-                            NthCall(run.recorder, "PressAnyKey", to))) {
+    for (const auto& op : cwtest::OpsBetween(run.recorder, NthCall(run.recorder, "PressAnyKey", from),
+                                             NthCall(run.recorder, "PressAnyKey", to))) {
       n += op.op == "circle" && op.x == x;
     }
     return n;
@@ -205,8 +182,7 @@ TEST(CongruenceConditions, TwoSideArcCrossesTheRayFromEAtD) {
 std::vector<std::pair<float, float>> CopyPositions(const rt::Recorder& r) {
   std::vector<std::pair<float, float>> copies;
   for (const auto& op : OpsOf(r, "line")) {
-    if (op.pen == 7 && op.mode == 0 && op.y1 == 275 && op.y2 == 555)
-      copies.push_back({op.x1, op.colour});
+    if (op.pen == 7 && op.mode == 0 && op.y1 == 275 && op.y2 == 555) copies.push_back({op.x1, op.colour});
   }
   return copies;
 }
@@ -218,8 +194,7 @@ TEST(CongruenceConditions, TranslationSlidesTheCopyOntoDefInEightStepsAndStartsA
   auto copies = CopyPositions(run.recorder);
   ASSERT_EQ(copies.size(), 10u);
   for (int k = 0; k <= 8; ++k) {
-    EXPECT_FLOAT_EQ(copies[static_cast<size_t>(k)].first, 645 + 48.125f * static_cast<float>(k))
-        << k;
+    EXPECT_FLOAT_EQ(copies[static_cast<size_t>(k)].first, 645 + 48.125f * static_cast<float>(k)) << k;
     EXPECT_EQ(copies[static_cast<size_t>(k)].second, k == 0 ? 0 : 3) << k;
   }
   // The ninth key puts it back on ABC, drawn in colour 0 again.
@@ -228,8 +203,8 @@ TEST(CongruenceConditions, TranslationSlidesTheCopyOntoDefInEightStepsAndStartsA
   // Every key but 1 erases the grid box; the heading above it stays.
   int erased = 0;
   for (const auto& op : OpsOf(run.recorder, "line")) {
-    erased += op.mode == 2 && op.x1 == 400 && op.y1 == 100 && op.x2 == 1170 && op.y2 == 625 &&
-              op.colour == 15 && op.fill == 15;
+    erased += op.mode == 2 && op.x1 == 400 && op.y1 == 100 && op.x2 == 1170 && op.y2 == 625 && op.colour == 15 &&
+              op.fill == 15;
   }
   EXPECT_EQ(erased, 9);
   cwtest::ExpectPlaced(run.recorder, {{"∠B=∠E,∠C=∠F,BC=EF とすれば ", 40, 90, 7}},
@@ -258,8 +233,8 @@ TEST(CongruenceConditions, ConstructionsLieOnTheirGridsUnderTheirHeadings) {
     float by;
     const char* question;
   };
-  for (const Case& c : {Case{"1", "xxxxx1x", 555, ""}, Case{"2", "xxxxxxxxx", 500, "(問2)"},
-                        Case{"3", "xxxxxxxxxxxx", 500, "(問3)"}}) {
+  for (const Case& c :
+       {Case{"1", "xxxxx1x", 555, ""}, Case{"2", "xxxxxxxxx", 500, "(問2)"}, Case{"3", "xxxxxxxxxxxx", 500, "(問3)"}}) {
     cwtest::VarnetRun run(std::string("2\\n") + c.item + "\\n" + c.keys);
     run.Start();
     size_t start = NthCall(run.recorder, "AskSubmenuNumber", 1);
@@ -286,13 +261,12 @@ TEST(CongruenceConditions, ConstructionsLieOnTheirGridsUnderTheirHeadings) {
 
 TEST(CongruenceConditions, EachItemDrawsTheSameScreensWhenRunTwice) {
   for (const auto& [item, keys] :
-       {std::pair{"1", "xxxxxab1x"}, std::pair{"2", "xxxxxxxxx"}, std::pair{"3", "xxxxxxxxxxxx"},
-        std::pair{"4", ""}, std::pair{"7", "xx"}, std::pair{"8", "xxxx"}, std::pair{"9", "xxx"}}) {
+       {std::pair{"1", "xxxxxab1x"}, std::pair{"2", "xxxxxxxxx"}, std::pair{"3", "xxxxxxxxxxxx"}, std::pair{"4", ""},
+        std::pair{"7", "xx"}, std::pair{"8", "xxxx"}, std::pair{"9", "xxx"}}) {
     std::string once = std::string(item) + "\\n" + keys;
     cwtest::VarnetRun run("2\\n" + once + once);
     run.Start();
-    cwtest::ExpectSameOps(cwtest::NthLessonRun(run.recorder, 1),
-                          cwtest::NthLessonRun(run.recorder, 2), item);
+    cwtest::ExpectSameOps(cwtest::NthLessonRun(run.recorder, 1), cwtest::NthLessonRun(run.recorder, 2), item);
   }
 }
 

@@ -3,8 +3,8 @@
 // shares with the quiz.
 #include <gtest/gtest.h>
 
-#include "tests/proof_drill_support.h"
 #include "tests/pictures.h"
+#include "tests/proof_drill_support.h"
 
 using namespace cwtest;
 

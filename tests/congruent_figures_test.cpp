@@ -19,9 +19,8 @@ TEST(CongruentFigures, GoalThenSubmenuThatKeepsThePictureOnWrongNumbers) {
   cwtest::VarnetRun run("1\\n0\\n5\\n-1\\n1/2\\n0/0\\n1/0\\n\\n4\\n");
   run.Start();
   EXPECT_EQ(cwtest::EndReason(run.recorder), "keys");
-  cwtest::ExpectPlaced(
-      run.recorder, {{"<めあて>", 44, 240, 3}, {"合同な図形の性質と表し方を知ろう。", 44, 305, 0}},
-      NthCall(run.recorder, "AskMenuNumber", 1));
+  cwtest::ExpectPlaced(run.recorder, {{"<めあて>", 44, 240, 3}, {"合同な図形の性質と表し方を知ろう。", 44, 305, 0}},
+                       NthCall(run.recorder, "AskMenuNumber", 1));
   EXPECT_EQ(run.unit->B1, 44);
   EXPECT_EQ(CountCalls(run.recorder, "PressAnyKey"), 0);
 
@@ -69,12 +68,9 @@ TEST_P(CongruentFiguresLesson, PausesEndsOnItsLastTextAndReturnsToTheSubmenu) {
 
   size_t start = NthCall(run.recorder, "AskSubmenuNumber", 1);
   size_t back = NthCall(run.recorder, "AskSubmenuNumber", 2);
-  cwtest::ExpectPlaced(run.recorder, {lesson.lastText},
-                       NthCall(run.recorder, "PressAnyKey", lesson.pauses));
+  cwtest::ExpectPlaced(run.recorder, {lesson.lastText}, NthCall(run.recorder, "PressAnyKey", lesson.pauses));
   // The last text is the last thing the lesson draws before the sub-menu.
-  EXPECT_EQ(CallsOf(run.recorder, "DrawText", NthCall(run.recorder, "PressAnyKey", lesson.pauses))
-                .front()
-                .text,
+  EXPECT_EQ(CallsOf(run.recorder, "DrawText", NthCall(run.recorder, "PressAnyKey", lesson.pauses)).front().text,
             lesson.lastText.text);
   int clears = 0;
   for (const auto& op : cwtest::OpsBetween(run.recorder, start, back)) {
@@ -90,11 +86,9 @@ TEST_P(CongruentFiguresLesson, PausesEndsOnItsLastTextAndReturnsToTheSubmenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Items, CongruentFiguresLesson,
-    ::testing::Values(
-        LessonCase{"1", 8, {"ABとGI,BCとIH,CAとHG", 36, 180, 7}, 1760, "congruent_figures_1"},
-        LessonCase{
-            "2", 4, {"教科書P109 問1　をしなさい。", 40, 620, 7}, 1600, "congruent_figures_2"},
-        LessonCase{"3", 3, {"△ABC≡△GIH", 36, 180, 5}, 1760, "congruent_figures_3"}),
+    ::testing::Values(LessonCase{"1", 8, {"ABとGI,BCとIH,CAとHG", 36, 180, 7}, 1760, "congruent_figures_1"},
+                      LessonCase{"2", 4, {"教科書P109 問1　をしなさい。", 40, 620, 7}, 1600, "congruent_figures_2"},
+                      LessonCase{"3", 3, {"△ABC≡△GIH", 36, 180, 5}, 1760, "congruent_figures_3"}),
     [](const ::testing::TestParamInfo<LessonCase>& info) { return std::string(info.param.png); });
 
 TEST(CongruentFigures, OverlappingTrianglesFigureAndTexts) {
@@ -113,17 +107,15 @@ TEST(CongruentFigures, OverlappingTrianglesFigureAndTexts) {
   EXPECT_EQ(triangles[2], (P{{580, 310}, {550, 550}, {670, 460}, {580, 310}}));
   EXPECT_EQ(triangles[3], (P{{850, 340}, {760, 520}, {1060, 340}, {850, 340}}));
 
-  cwtest::ExpectPlaced(
-      run.recorder,
-      {{"ア", 145, 430, 0}, {"イ", 355, 430, 0}, {"ウ", 595, 430, 0}, {"エ", 850, 370, 0}});
-  // The texts below and after: "△DEF" is 34 + 3 x 27 wide, the bracket 448.
   cwtest::ExpectPlaced(run.recorder,
-                       {{"△ABCとぴったり重なる三角形はどれ？ また、重なり合う辺は？", 36, 30, 3},
-                        {"△DEF", 36, 80, 5},
-                        {"(ADの向きに平行移動する)", 151, 80, 0},
-                        {"ABとDE,BCとEF,CAとFD", 599, 80, 7},
-                        {"△GHI", 36, 130, 5},
-                        {"(AGの向きに平行移動し、赤い線を軸として対称移動する)", 151, 130, 0}});
+                       {{"ア", 145, 430, 0}, {"イ", 355, 430, 0}, {"ウ", 595, 430, 0}, {"エ", 850, 370, 0}});
+  // The texts below and after: "△DEF" is 34 + 3 x 27 wide, the bracket 448.
+  cwtest::ExpectPlaced(run.recorder, {{"△ABCとぴったり重なる三角形はどれ？ また、重なり合う辺は？", 36, 30, 3},
+                                      {"△DEF", 36, 80, 5},
+                                      {"(ADの向きに平行移動する)", 151, 80, 0},
+                                      {"ABとDE,BCとEF,CAとFD", 599, 80, 7},
+                                      {"△GHI", 36, 130, 5},
+                                      {"(AGの向きに平行移動し、赤い線を軸として対称移動する)", 151, 130, 0}});
 
   // The obtuse angle at J, filled in colour 3 and labelled.
   bool obtuse = false;
@@ -186,8 +178,7 @@ TEST(CongruentFigures, EachLessonDrawsTheSameScreensWhenRunTwice) {
     std::string once = std::string(item) + "\\n" + Pauses(pauses);
     cwtest::VarnetRun run("1\\n" + once + once);
     run.Start();
-    cwtest::ExpectSameOps(cwtest::NthLessonRun(run.recorder, 1),
-                          cwtest::NthLessonRun(run.recorder, 2), item);
+    cwtest::ExpectSameOps(cwtest::NthLessonRun(run.recorder, 1), cwtest::NthLessonRun(run.recorder, 2), item);
   }
 }
 

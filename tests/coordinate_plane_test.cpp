@@ -87,8 +87,7 @@ TEST_F(CoordinatePlane, TenthsLabels) {
   std::vector<std::string> texts;
   for (const auto& s : Ops("symbol")) texts.push_back(s.text);
   // -5, then -2 "5" "." (written as -2.5, not -3.5), 2 5 ., 5, 7 5 ., 10; then y: -5, 5.
-  const std::vector<std::string> expected = {"-5", "-2", "5", ".", "2", "5", ".", "5",
-                                             "7",  "5",  ".", "10", "-5", "5"};
+  const std::vector<std::string> expected = {"-5", "-2", "5", ".", "2", "5", ".", "5", "7", "5", ".", "10", "-5", "5"};
   EXPECT_EQ(texts, expected);
   auto glyphs = Ops("symbol");
   // The origin moves to 940; "-2.5" is three characters wide, centred on x = 940 - 150.

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/proof_drill_support.h"
 #include "tests/pictures.h"
+#include "tests/proof_drill_support.h"
 
 using namespace cwtest;
 

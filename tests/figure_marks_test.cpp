@@ -107,9 +107,9 @@ TEST_F(FigureMarks, ArcCountNormalisedAndArcsWithoutRadiusSkipped) {
     std::vector<float> radii;
     float x8After;
   } cases[] = {
-      {9, 40, {32}, 1},  // more than six arcs means one
+      {9, 40, {32}, 1},     // more than six arcs means one
       {3, 20, {12, 4}, 3},  // the third arc would have radius -4
-      {1, 8, {}, 1},  // radius 0: nothing
+      {1, 8, {}, 1},        // radius 0: nothing
   };
   for (const Case& k : cases) {
     RightAngleAtHundred();
@@ -211,6 +211,8 @@ TEST_F(FigureMarks, LabelPlacement) {
 }
 
 TEST_F(FigureMarks, EqualLengthTicks) {
+  // One case a line, each with its note.
+  // clang-format off
   struct Case {
     float x8, gy0;
     int ticks;
@@ -224,6 +226,7 @@ TEST_F(FigureMarks, EqualLengthTicks) {
       {1, 0, 1, 8, 16, 1},
       {2, 30, 2, 30, 90, 2},
   };
+  // clang-format on
   for (const Case& k : cases) {
     Segment(100, 200, 300, 200);
     u.X8 = k.x8;
@@ -356,7 +359,7 @@ TEST_F(FigureMarks, DottedBow) {
   u.ZY0 = 300;
   u.A21 = 100;
   u.YBulge = 2;  // taken 16 times
-  u.LEM = 1;  // right of the way from the first end to the second: below
+  u.LEM = 1;     // right of the way from the first end to the second: below
   u.AAAX = 0;
   u.TANI = 8;
   u.NO = 7;
@@ -388,6 +391,8 @@ TEST_F(FigureMarks, DottedBow) {
 }
 
 TEST_F(FigureMarks, DottedBowRangesAndSteps) {
+  // One case a line, each with its note.
+  // clang-format off
   struct Case {
     float bulge, lem, aaax, tani;
     size_t dots;
@@ -400,6 +405,7 @@ TEST_F(FigureMarks, DottedBowRangesAndSteps) {
       {20, -1, 0, 0, 1, 20, 0, 0},  // a step of 0 dots the start only
       {20, -1, 0, -5, 1, 20, 0, 0},
   };
+  // clang-format on
   for (const Case& k : cases) {
     u.AAVertex = 0;
     u.IB8 = 0;

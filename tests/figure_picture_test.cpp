@@ -19,8 +19,7 @@ class FigurePicture : public FigureTest {
     cairo_surface_flush(surface);
     const double scale = static_cast<double>(canvas.PixelWidth()) / rt::kScreenWidth;
     const int px = static_cast<int>(x * scale), py = static_cast<int>(y * scale);
-    const unsigned char* row =
-        cairo_image_surface_get_data(surface) + py * cairo_image_surface_get_stride(surface);
+    const unsigned char* row = cairo_image_surface_get_data(surface) + py * cairo_image_surface_get_stride(surface);
     const uint32_t argb = reinterpret_cast<const uint32_t*>(row)[px];
     for (int i = 0; i < 16; ++i) {
       const rt::Rgb c = rt::PaletteColour(i);
@@ -270,8 +269,8 @@ TEST_F(FigurePicture, CoordinatePlaneWithGraphs) {
   u.DX = "yy";
   u.DrawSlopeTriangle();
   ExpectPicture(*run.runtime, "coordinate_plane");
-  EXPECT_EQ(ColourAt(790, 560), 0);  // the y axis
-  EXPECT_EQ(ColourAt(940, 560), 1);  // the thick grid line at x = 5
+  EXPECT_EQ(ColourAt(790, 560), 0);   // the y axis
+  EXPECT_EQ(ColourAt(940, 560), 1);   // the thick grid line at x = 5
   EXPECT_EQ(ColourAt(1000, 270), 0);  // the point (7, 7)
   EXPECT_EQ(ColourAt(300, 500), 15);
 }

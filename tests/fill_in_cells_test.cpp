@@ -4,8 +4,8 @@
 #include <string>
 
 #include "tests/figure_fixture.h"
-#include "tests/pictures.h"
 #include "tests/lesson_test_support.h"
+#include "tests/pictures.h"
 
 namespace cwtest {
 namespace {

@@ -24,6 +24,8 @@ class FormulaText : public ::testing::Test {
 };
 
 TEST_F(FormulaText, AdvancesOfPlainCharacters) {
+  // One case a line, each with its note.
+  // clang-format off
   struct Case {
     const char* text;
     float advance;
@@ -39,6 +41,7 @@ TEST_F(FormulaText, AdvancesOfPlainCharacters) {
       {"x^2", 51},
       {"", 0},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_FLOAT_EQ(Draw(c.text), 100 + c.advance) << c.text;
 }
 

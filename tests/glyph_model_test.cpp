@@ -13,7 +13,9 @@ namespace {
 
 rt::FontState FontOf(const rt::RecordedOp& op) {
   rt::FontState f;
-  f.face = op.face == "Times New Roman" ? rt::Face::Serif : op.face == "MT Extra" ? rt::Face::ScriptEll : rt::Face::Gothic;
+  f.face = op.face == "Times New Roman" ? rt::Face::Serif
+           : op.face == "MT Extra"      ? rt::Face::ScriptEll
+                                        : rt::Face::Gothic;
   f.size = op.size;
   f.bold = op.bold;
   f.italic = op.italic;

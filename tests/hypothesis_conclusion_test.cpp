@@ -40,8 +40,7 @@ void ExpectKite(cw::Varnet& unit, const std::vector<std::pair<float, float>>& pi
 // A filled angle sector of radius 50 about (x, y), painted `paint`.
 bool HasAngleMark(const rt::Recorder& r, Span s, float x, float y, float paint) {
   return cwtest::FindOp(r, s, [&](const rt::RecordedOp& o) {
-           return o.op == "circle" && Near(o.x, x) && Near(o.y, y) && o.r == 50 && o.paint &&
-                  *o.paint == paint;
+           return o.op == "circle" && Near(o.x, x) && Near(o.y, y) && o.r == 50 && o.paint && *o.paint == paint;
          }) != s.end;
 }
 
@@ -49,9 +48,8 @@ TEST(HypothesisConclusionSection, GoalScreenThenSubmenuLine) {
   SectionRun run("");
   const rt::Recorder& r = run.Rec();
   Span goal{0, r.Ops().size()};
-  goal.begin = cwtest::FindOp(r, goal, [](const rt::RecordedOp& o) {
-    return o.op == "call" && o.name == "DrawText" && o.text == "<めあて>";
-  });
+  goal.begin = cwtest::FindOp(
+      r, goal, [](const rt::RecordedOp& o) { return o.op == "call" && o.name == "DrawText" && o.text == "<めあて>"; });
   ExpectPlaced(r, goal, {"<めあて>", 44, 240, 3});
   ExpectPlaced(r, goal, {"１　仮定と結論がいえるようになろう。", 44, 305, 0});
   ExpectPlaced(r, goal, {"２　根拠となることがらを考えよう。", 44, 370, 0});
@@ -60,8 +58,7 @@ TEST(HypothesisConclusionSection, GoalScreenThenSubmenuLine) {
 
   auto lines = cwtest::CallsOf(r, "DrawPlainText", goal.begin);
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.front().text,
-            "①たこ形　②仮定と結論　③問１　④すじ道　⑤証明例　⑥練習　⑦問２　⑧終了");
+  EXPECT_EQ(lines.front().text, "①たこ形　②仮定と結論　③問１　④すじ道　⑤証明例　⑥練習　⑦問２　⑧終了");
   EXPECT_EQ(lines.front().x, 16);
   EXPECT_EQ(lines.front().y, 666);
   cwtest::SavePng(*run.runtime, "hypothesis_goal");
@@ -77,9 +74,7 @@ TEST(HypothesisConclusionSection, OutOfRangeNumbersAskAgainAndEightReturns) {
   // Nothing is cleared between the goal screen and the main menu drawn again.
   Span rejected{SubmenuSpan(r, 1).begin, SubmenuSpan(r, 6).begin};
   EXPECT_FALSE(cwtest::HasFilledBox(r, rejected, 0, 0, 1760, 1800, 15, 15));
-  EXPECT_EQ(cwtest::CountCalls(r, "DrawText", rejected.begin) -
-                cwtest::CountCalls(r, "DrawText", rejected.end),
-            0);
+  EXPECT_EQ(cwtest::CountCalls(r, "DrawText", rejected.begin) - cwtest::CountCalls(r, "DrawText", rejected.end), 0);
   EXPECT_EQ(cwtest::CountCalls(r, "AskMenuNumber"), 2);
 }
 
@@ -103,8 +98,7 @@ TEST(HypothesisConclusionSection, KiteLessonStepsAndAnswerSlots) {
   EXPECT_EQ(cwtest::CountCalls(r, "PressAnyKey"), 14);
 
   const Steps expected = {
-      {"右の図はたこ形四角形です。", "(1)", "等しい辺は？", "(2)", "等しい角は？", "(3)",
-       "説明しよう。", "A", "C"},
+      {"右の図はたこ形四角形です。", "(1)", "等しい辺は？", "(2)", "等しい角は？", "(3)", "説明しよう。", "A", "C"},
       {},
       {},
       {"B", "D"},
@@ -159,15 +153,14 @@ TEST(HypothesisConclusionSection, KiteLessonStepsAndAnswerSlots) {
   };
   for (const Arc& arc : arcs) {
     auto isArc = [&](const rt::RecordedOp& o) {
-      return o.op == "circle" && !o.filled && Near(o.x, arc.x) && Near(o.y, arc.y) &&
-             Near(o.r, arc.radius, 0.01f) && o.colour == arc.colour &&
-             Near(o.start, arc.start, 0.0005f) && Near(o.end, arc.end, 0.0005f);
+      return o.op == "circle" && !o.filled && Near(o.x, arc.x) && Near(o.y, arc.y) && Near(o.r, arc.radius, 0.01f) &&
+             o.colour == arc.colour && Near(o.start, arc.start, 0.0005f) && Near(o.end, arc.end, 0.0005f);
     };
     size_t at = cwtest::FindOp(r, lesson, isArc);
     ASSERT_LT(at, lesson.end) << "arc about " << arc.x << "," << arc.y;
     const rt::RecordedOp& dot = r.Ops()[at - 1];
-    EXPECT_TRUE(dot.op == "circle" && dot.filled && dot.r == 6 && dot.colour == arc.colour &&
-                dot.x == arc.x && dot.y == arc.y);
+    EXPECT_TRUE(dot.op == "circle" && dot.filled && dot.r == 6 && dot.colour == arc.colour && dot.x == arc.x &&
+                dot.y == arc.y);
   }
   EXPECT_TRUE(HasAngleMark(r, lesson, 740, 230, 5));
   EXPECT_TRUE(HasAngleMark(r, lesson, 1100, 230, 5));
@@ -186,8 +179,7 @@ TEST(HypothesisConclusionSection, HypothesisAndConclusionLesson) {
       {"AB=AD,BC=DC "},
       {},
       {"ならば ", "∠ABC=∠ADC"},
-      {"<仮定と結論>", "仮定", "…「ならば」の前の部分(AB=AD,BC=DC)", "結論",
-       "…「ならば」のあとの部分(∠ABC=∠ADC)"},
+      {"<仮定と結論>", "仮定", "…「ならば」の前の部分(AB=AD,BC=DC)", "結論", "…「ならば」のあとの部分(∠ABC=∠ADC)"},
       {"例 ", "△ABC≡△DEF ならば ∠C=∠F", "の仮定と結論をいいなさい。"},
       {"仮定…", "△ABC≡△DEF", "結論…", "∠C=∠F"},
       {"教科書P114 問1　をしなさい。"},
@@ -217,8 +209,7 @@ TEST(HypothesisConclusionSection, HypothesisAndConclusionLesson) {
   // The outline ABCD, closed on A.
   auto outlines = cwtest::OpsOf(r, "connect", lesson.begin);
   ASSERT_FALSE(outlines.empty());
-  const std::vector<std::pair<float, float>> kite = {
-      {1000, 250}, {850, 350}, {1000, 550}, {1150, 350}, {1000, 250}};
+  const std::vector<std::pair<float, float>> kite = {{1000, 250}, {850, 350}, {1000, 550}, {1150, 350}, {1000, 250}};
   EXPECT_EQ(outlines.front().points, kite);
   EXPECT_EQ(outlines.front().colour, 0);
   cwtest::SavePng(*run.runtime, "hypothesis_conclusion_lesson");
@@ -250,8 +241,7 @@ TEST(HypothesisConclusionSection, P114AnswersInOneGo) {
 // The kite is set afresh in grid units on every call: a kite lesson run
 // again after others draws exactly the same screen.
 TEST(HypothesisConclusionSection, KiteLessonsRepeatExactly) {
-  SectionRun run("2\\n" + Pauses(7) + "5\\n" + Pauses(10) + "1\\n" + Pauses(14) + "2\\n" +
-                 Pauses(7));
+  SectionRun run("2\\n" + Pauses(7) + "5\\n" + Pauses(10) + "1\\n" + Pauses(14) + "2\\n" + Pauses(7));
   const rt::Recorder& r = run.Rec();
   // From the lesson's first text on: before it the pen still shows what the
   // previous lesson left.

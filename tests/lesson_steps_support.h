@@ -50,8 +50,7 @@ inline std::vector<std::vector<std::string>> StepTexts(const rt::Recorder& r, Sp
 }
 
 // The k-th DrawText call (from 1) of `text` within the span, or null.
-inline const rt::RecordedOp* FindText(const rt::Recorder& r, Span s, const std::string& text,
-                                      int k = 1) {
+inline const rt::RecordedOp* FindText(const rt::Recorder& r, Span s, const std::string& text, int k = 1) {
   for (size_t i = s.begin; i < s.end; ++i) {
     const rt::RecordedOp& op = r.Ops()[i];
     if (op.op == "call" && op.name == "DrawText" && op.text == text && --k == 0) return &op;
@@ -67,9 +66,7 @@ size_t FindOp(const rt::Recorder& r, Span s, Pred pred) {
   return s.end;
 }
 
-inline bool Near(float a, float b, float tolerance = 0.05f) {
-  return std::fabs(a - b) <= tolerance;
-}
+inline bool Near(float a, float b, float tolerance = 0.05f) { return std::fabs(a - b) <= tolerance; }
 
 // A text expected at a position in a colour.
 struct PlacedText {
@@ -87,11 +84,11 @@ inline void ExpectPlaced(const rt::Recorder& r, Span s, const PlacedText& t) {
 }
 
 // A filled box (border `colour`, fill `fill`) between two corners, anywhere in the span.
-inline bool HasFilledBox(const rt::Recorder& r, Span s, float x1, float y1, float x2, float y2,
-                         float colour, float fill) {
+inline bool HasFilledBox(const rt::Recorder& r, Span s, float x1, float y1, float x2, float y2, float colour,
+                         float fill) {
   return FindOp(r, s, [&](const rt::RecordedOp& o) {
-           return o.op == "line" && o.mode == 2 && Near(o.x1, x1) && Near(o.y1, y1) &&
-                  Near(o.x2, x2) && Near(o.y2, y2) && o.colour == colour && o.fill == fill;
+           return o.op == "line" && o.mode == 2 && Near(o.x1, x1) && Near(o.y1, y1) && Near(o.x2, x2) &&
+                  Near(o.y2, y2) && o.colour == colour && o.fill == fill;
          }) != s.end;
 }
 

@@ -17,8 +17,13 @@ TEST(MainMenu, ScreenLayout) {
   EXPECT_FLOAT_EQ(texts[0].x, 264);
   EXPECT_FLOAT_EQ(texts[0].y, 30);
   EXPECT_EQ(texts[0].colour, 15);
-  const char* captions[] = {"1　合同な図形の性質", "2　三角形の合同条件", "3　練習問題", "4　仮定と結論、証明",
-                            "5　証明のしくみ(角の二等分線)", "6　", "7　終了"};
+  const char* captions[] = {"1　合同な図形の性質",
+                            "2　三角形の合同条件",
+                            "3　練習問題",
+                            "4　仮定と結論、証明",
+                            "5　証明のしくみ(角の二等分線)",
+                            "6　",
+                            "7　終了"};
   for (int k = 0; k < 7; ++k) {
     EXPECT_EQ(texts[k + 1].text, captions[k]);
     EXPECT_FLOAT_EQ(texts[k + 1].x, 44);
@@ -44,8 +49,8 @@ TEST(MainMenu, ScreenLayout) {
 TEST(MainMenu, InputsThatShowTheMenuAgain) {
   // None of these runs a section: each comes back to a fresh menu and the run
   // ends when the keys run out at the next prompt, without an error.
-  for (const char* typed : {"0", "8", "100", "", "1/2", "6", "6/2", "8/2", "6.9", "0/0", "1/0", "/", "-",
-                            "999999999", "99999999/9999999"}) {
+  for (const char* typed : {"0", "8", "100", "", "1/2", "6", "6/2", "8/2", "6.9", "0/0", "1/0", "/", "-", "999999999",
+                            "99999999/9999999"}) {
     cwtest::VarnetRun run(std::string(typed) + "\\n");
     run.Start();
     EXPECT_EQ(cwtest::EndReason(run.recorder), "keys") << typed;

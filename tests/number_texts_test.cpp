@@ -103,8 +103,8 @@ TEST_F(NumberTexts, AddFractions) {
     u.YAK1 = k.n2;
     u.LB8 = k.d2;
     u.AddFractionsToCommonDenominator();
-    const std::string what = std::to_string(k.n1) + "/" + std::to_string(k.d1) + " + " +
-                             std::to_string(k.n2) + "/" + std::to_string(k.d2);
+    const std::string what =
+        std::to_string(k.n1) + "/" + std::to_string(k.d1) + " + " + std::to_string(k.n2) + "/" + std::to_string(k.d2);
     EXPECT_EQ(u.R1B, k.den) << what;
     EXPECT_EQ(u.KJ2, k.kj2) << what;
     EXPECT_EQ(u.X2, k.x2) << what;
@@ -123,12 +123,9 @@ TEST_F(NumberTexts, SimplifySquareRoot) {
     float n, factor, rest;
     const char *bb1, *aaA, *r1aText, *r1bText;
   } cases[] = {
-      {12, 2, 3, "2!3ﾝ", "!12ﾝ=", "2", "!3ﾝ"},
-      {7, 1, 7, "!7ﾝ", "", "", "!7ﾝ"},
-      {9, 3, 1, "3ﾝ", "!9ﾝ=", "3", "ﾝ"},
-      {72, 6, 2, "6!2ﾝ", "!72ﾝ=", "6", "!2ﾝ"},
-      {1, 1, 1, "1ﾝ", "", "1", "ﾝ"},
-      {0, 1, 0, "!0ﾝ", "", "", "!0ﾝ"},  // ends: nothing is taken out of 0
+      {12, 2, 3, "2!3ﾝ", "!12ﾝ=", "2", "!3ﾝ"}, {7, 1, 7, "!7ﾝ", "", "", "!7ﾝ"},
+      {9, 3, 1, "3ﾝ", "!9ﾝ=", "3", "ﾝ"},       {72, 6, 2, "6!2ﾝ", "!72ﾝ=", "6", "!2ﾝ"},
+      {1, 1, 1, "1ﾝ", "", "1", "ﾝ"},           {0, 1, 0, "!0ﾝ", "", "", "!0ﾝ"},  // ends: nothing is taken out of 0
   };
   for (const Case& k : cases) {
     u.TBSI1 = k.n;

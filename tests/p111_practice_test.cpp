@@ -20,8 +20,7 @@ constexpr const char* kItemLine = "P111 練習問題 ①～②解答　　③終
 std::string Pauses(int n) { return std::string(static_cast<size_t>(n), 'k'); }
 
 bool IsFullClear(const rt::RecordedOp& op) {
-  return op.op == "line" && op.x1 == 0 && op.y1 == 0 && op.x2 == 1760 && op.y2 == 1800 &&
-         op.mode == 2 && op.fill == 15;
+  return op.op == "line" && op.x1 == 0 && op.y1 == 0 && op.x2 == 1760 && op.y2 == 1800 && op.mode == 2 && op.fill == 15;
 }
 
 // A text and where it is drawn; x = -1 for a label placed by its mark.
@@ -73,8 +72,7 @@ TEST(P111Practice, TheSubMenuReadsAgainOutsideOneToThreeAndThreeLeaves) {
   size_t last = 0;
   for (size_t i = 0; i < ops.size(); ++i)
     if (ops[i].op == "call" && ops[i].name == "AskSubmenuNumber") last = i;
-  for (size_t i = FirstCall(run.recorder, "AskSubmenuNumber"); i < last; ++i)
-    EXPECT_FALSE(IsFullClear(ops[i])) << i;
+  for (size_t i = FirstCall(run.recorder, "AskSubmenuNumber"); i < last; ++i) EXPECT_FALSE(IsFullClear(ops[i])) << i;
 }
 
 TEST(P111Practice, ProblemOneProvesTheSecondPairOfAnglesStepByStep) {
@@ -85,30 +83,28 @@ TEST(P111Practice, ProblemOneProvesTheSecondPairOfAnglesStepByStep) {
   // The lesson ends at the sub-menu with its answer on the screen.
   EXPECT_EQ(CountCalls(rec, "AskSubmenuNumber"), 2);
   cw::Varnet& v = *run.unit;
-  const float points[][2] = {{1180, 400}, {786.81f, 124.68f}, {810.89f, 400},
-                             {700, 400},  {877.65f, 188.29f}};
+  const float points[][2] = {{1180, 400}, {786.81f, 124.68f}, {810.89f, 400}, {700, 400}, {877.65f, 188.29f}};
   for (int k = 1; k <= 5; ++k) {
     EXPECT_NEAR(v.GY5(k), points[k - 1][0], 0.01) << k;
     EXPECT_NEAR(v.t0015(k), points[k - 1][1], 0.01) << k;
   }
-  ExpectTexts(CallsOf(rec, "DrawText"),
-              {{"練習問題", 57, 32, 13},
-               {"1", 248.5f, 32, 13},
-               {"△ABCで、", 40, 90, 3},
-               {"三角形の外角は、", 223, 90, 0},
-               {"そのとなりにない内角の和に等しいから　", 40, 140, 0},
-               {"85%=35%+∠B ", 40, 190, 0},
-               {"∠B=85%-35%=50%", 40, 240, 0},
-               {"50%", -1, -1, 5},
-               {"AB=5cm,∠A=35%,∠B=50%　", 40, 290, 3},
-               {"△ADEで、", 40, 340, 3},
-               {"85%=35%+∠D", 40, 390, 0},
-               {"∠D=85%-35%=50%", 40, 440, 0},
-               {"50%", -1, -1, 5},
-               {"AD=5cm,∠A=35%,∠D=50%　", 40, 490, 3},
-               {"したがって、", 40, 540, 0},
-               {"１組の辺とその両端の角がそれぞれ等しい ", 244, 540, 3},
-               {"から合同である。", 917, 540, 0}});
+  ExpectTexts(CallsOf(rec, "DrawText"), {{"練習問題", 57, 32, 13},
+                                         {"1", 248.5f, 32, 13},
+                                         {"△ABCで、", 40, 90, 3},
+                                         {"三角形の外角は、", 223, 90, 0},
+                                         {"そのとなりにない内角の和に等しいから　", 40, 140, 0},
+                                         {"85%=35%+∠B ", 40, 190, 0},
+                                         {"∠B=85%-35%=50%", 40, 240, 0},
+                                         {"50%", -1, -1, 5},
+                                         {"AB=5cm,∠A=35%,∠B=50%　", 40, 290, 3},
+                                         {"△ADEで、", 40, 340, 3},
+                                         {"85%=35%+∠D", 40, 390, 0},
+                                         {"∠D=85%-35%=50%", 40, 440, 0},
+                                         {"50%", -1, -1, 5},
+                                         {"AD=5cm,∠A=35%,∠D=50%　", 40, 490, 3},
+                                         {"したがって、", 40, 540, 0},
+                                         {"１組の辺とその両端の角がそれぞれ等しい ", 244, 540, 3},
+                                         {"から合同である。", 917, 540, 0}});
   // ABC is painted in 13 under the figure, which is drawn again over it.
   auto connects = OpsOf(rec, "connect");
   int painted = 0;
@@ -136,22 +132,21 @@ TEST(P111Practice, ProblemTwoJudgesTheThreeStatements) {
   EXPECT_NEAR(v.t0015(11), 397.71, 0.01);
   EXPECT_NEAR(v.GY5(14), 1163.21, 0.01);
   EXPECT_NEAR(v.t0015(14), 344.63, 0.01);
-  ExpectTexts(CallsOf(rec, "DrawText"),
-              {{"練習問題", 138, 32, 13},
-               {"2", 329.5f, 32, 13},
-               {"(1)", 40, 90, 3},
-               {"3組の辺がそれぞれ等しいので、", 121, 90, 0},
-               {"合同であるといえる。", 121, 140, 5},
-               {"(2)", 40, 220, 3},
-               {"2組の辺はそれぞれ等しいが、", 121, 220, 0},
-               {"その間の角は", 121, 270, 0},
-               {"等しいとはいえないので、", 121, 320, 0},
-               {"合同であるとはいえない。", 121, 370, 5},
-               {"(3)", 40, 450, 3},
-               {"3つの角は等しくなるが、", 121, 450, 0},
-               {"辺の長さは", 121, 500, 0},
-               {"等しいとはいえないので、", 121, 550, 0},
-               {"合同であるとはいえない。", 121, 600, 5}});
+  ExpectTexts(CallsOf(rec, "DrawText"), {{"練習問題", 138, 32, 13},
+                                         {"2", 329.5f, 32, 13},
+                                         {"(1)", 40, 90, 3},
+                                         {"3組の辺がそれぞれ等しいので、", 121, 90, 0},
+                                         {"合同であるといえる。", 121, 140, 5},
+                                         {"(2)", 40, 220, 3},
+                                         {"2組の辺はそれぞれ等しいが、", 121, 220, 0},
+                                         {"その間の角は", 121, 270, 0},
+                                         {"等しいとはいえないので、", 121, 320, 0},
+                                         {"合同であるとはいえない。", 121, 370, 5},
+                                         {"(3)", 40, 450, 3},
+                                         {"3つの角は等しくなるが、", 121, 450, 0},
+                                         {"辺の長さは", 121, 500, 0},
+                                         {"等しいとはいえないので、", 121, 550, 0},
+                                         {"合同であるとはいえない。", 121, 600, 5}});
   // Before the first pause only the two title cells are drawn.
   const auto& ops = rec.Ops();
   const size_t firstPause = FirstCall(rec, "PressAnyKey");
@@ -170,8 +165,7 @@ TEST(P111Practice, ProblemTwoJudgesTheThreeStatements) {
   std::vector<std::string> labels;
   for (const auto& t : CallsOf(rec, "DrawText"))
     if (t.text == "7cm" || t.text == "60%" || t.text == "80%") labels.push_back(t.text);
-  EXPECT_EQ(labels, (std::vector<std::string>{"7cm", "7cm", "7cm", "7cm", "7cm", "60%", "80%",
-                                              "60%", "80%"}));
+  EXPECT_EQ(labels, (std::vector<std::string>{"7cm", "7cm", "7cm", "7cm", "7cm", "60%", "80%", "60%", "80%"}));
   cwtest::ExpectPicture(*run.runtime, "p111_problem2");
 }
 

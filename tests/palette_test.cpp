@@ -1,10 +1,10 @@
 // The palette: every colour the lessons put on another reads on it, and the
 // colours that carry a meaning look like it.
+#include "runtime/palette.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "runtime/palette.h"
 
 namespace {
 

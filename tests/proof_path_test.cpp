@@ -25,8 +25,7 @@ using Steps = std::vector<std::vector<std::string>>;
 // Enters section 4 from the main menu, chooses `item` and presses `pauses` keys.
 struct LessonRun : cwtest::VarnetRun {
   LessonRun(int item, int pauses)
-      : cwtest::VarnetRun("4\\n" + std::to_string(item) + "\\n" +
-                  std::string(static_cast<size_t>(pauses), 'x')) {
+      : cwtest::VarnetRun("4\\n" + std::to_string(item) + "\\n" + std::string(static_cast<size_t>(pauses), 'x')) {
     Start();
     lesson = SubmenuSpan(recorder, 1);
   }
@@ -35,8 +34,8 @@ struct LessonRun : cwtest::VarnetRun {
 
 bool HasLine(const rt::Recorder& r, Span s, float x1, float y1, float x2, float y2, float colour) {
   return FindOp(r, s, [&](const rt::RecordedOp& o) {
-           return o.op == "line" && o.mode == 0 && Near(o.x1, x1) && Near(o.y1, y1) &&
-                  Near(o.x2, x2) && Near(o.y2, y2) && o.colour == colour;
+           return o.op == "line" && o.mode == 0 && Near(o.x1, x1) && Near(o.y1, y1) && Near(o.x2, x2) &&
+                  Near(o.y2, y2) && o.colour == colour;
          }) != s.end;
 }
 
@@ -44,9 +43,7 @@ int LinesEndingAt(const rt::Recorder& r, Span s, float x, float y, float colour)
   int n = 0;
   for (size_t i = s.begin; i < s.end; ++i) {
     const rt::RecordedOp& o = r.Ops()[i];
-    if (o.op == "line" && o.mode == 0 && o.colour == colour && Near(o.x2, x, 0.01f) &&
-        Near(o.y2, y, 0.01f))
-      ++n;
+    if (o.op == "line" && o.mode == 0 && o.colour == colour && Near(o.x2, x, 0.01f) && Near(o.y2, y, 0.01f)) ++n;
   }
   return n;
 }
@@ -58,15 +55,14 @@ TEST(ProofPathLessons, ProofPathDiagram) {
   // Title and frame first, the whole diagram after one key, the definitions after the next.
   const Steps expected = {
       {"仮定から結論を導くすじ道"},
-      {"△ABCと△ADCで", "仮定", "AB=AD,BC=DC", "AC=AC", "根拠となることがら", "三角形の合同条件",
-       "△ABC≡△ADC", "合同な図形の性質", "結論", "∠ABC=∠ADC"},
+      {"△ABCと△ADCで", "仮定", "AB=AD,BC=DC", "AC=AC", "根拠となることがら", "三角形の合同条件", "△ABC≡△ADC",
+       "合同な図形の性質", "結論", "∠ABC=∠ADC"},
       {"根拠となることがら", "…すでに正しいと認められていることがら"},
       {"証明", "…すでに正しいと認められていることがらを根拠として、", "　仮定から結論を導くこと"},
   };
   EXPECT_EQ(StepTexts(r, run.lesson), expected);
 
-  size_t frame =
-      FindOp(r, run.lesson, [](const rt::RecordedOp& o) { return o.op == "line" && o.mode == 1; });
+  size_t frame = FindOp(r, run.lesson, [](const rt::RecordedOp& o) { return o.op == "line" && o.mode == 1; });
   ASSERT_LT(frame, run.lesson.end);
   const rt::RecordedOp& box = r.Ops()[frame];
   EXPECT_EQ(std::vector<float>({box.x1, box.y1, box.x2, box.y2, box.colour, box.pen}),
@@ -76,13 +72,10 @@ TEST(ProofPathLessons, ProofPathDiagram) {
   struct CellBox {
     float x1, y1, x2, y2, fill;
   };
-  const CellBox cells[] = {{182, 147, 506, 197, 13},
-                           {749, 207, 1055, 257, 11},
-                           {749, 327, 1055, 377, 11},
-                           {344, 387, 614, 437, 13}};
+  const CellBox cells[] = {
+      {182, 147, 506, 197, 13}, {749, 207, 1055, 257, 11}, {749, 327, 1055, 377, 11}, {344, 387, 614, 437, 13}};
   for (const CellBox& c : cells)
-    EXPECT_TRUE(cwtest::HasFilledBox(r, run.lesson, c.x1, c.y1, c.x2, c.y2, 3, c.fill))
-        << c.x1 << "," << c.y1;
+    EXPECT_TRUE(cwtest::HasFilledBox(r, run.lesson, c.x1, c.y1, c.x2, c.y2, 3, c.fill)) << c.x1 << "," << c.y1;
 
   const PlacedText placed[] = {
       {"仮定から結論を導くすじ道", 40, 30, 5},
@@ -108,8 +101,7 @@ TEST(ProofPathLessons, ProofPathDiagram) {
   struct ArrowEnds {
     float x1, y1, x2, y2;
   };
-  const ArrowEnds arrows[] = {
-      {506, 210, 506, 250}, {749, 230, 533, 230}, {506, 330, 506, 370}, {749, 350, 533, 350}};
+  const ArrowEnds arrows[] = {{506, 210, 506, 250}, {749, 230, 533, 230}, {506, 330, 506, 370}, {749, 350, 533, 350}};
   for (const ArrowEnds& a : arrows) {
     size_t shaft = FindOp(r, run.lesson, [&](const rt::RecordedOp& o) {
       return o.op == "line" && o.x1 == a.x1 && o.y1 == a.y1 && o.x2 == a.x2 && o.y2 == a.y2;
@@ -122,8 +114,7 @@ TEST(ProofPathLessons, ProofPathDiagram) {
   }
   auto brackets = cwtest::OpsOf(r, "connect", run.lesson.begin);
   ASSERT_EQ(brackets.size(), 1u);
-  const std::vector<std::pair<float, float>> bracket = {
-      {344, 200}, {344, 210}, {668, 210}, {668, 200}};
+  const std::vector<std::pair<float, float>> bracket = {{344, 200}, {344, 210}, {668, 210}, {668, 200}};
   EXPECT_EQ(brackets[0].points, bracket);
   EXPECT_EQ(brackets[0].colour, 7);
   EXPECT_EQ(run.runtime->GetDrawWidth(), 3);
@@ -181,8 +172,7 @@ TEST(ProofPathLessons, KiteProof) {
   }
   // The diagonal AC with its three ticks, 8, 16 and 24 below its midpoint.
   EXPECT_TRUE(HasLine(r, run.lesson, 1000, 150, 1000, 450, 0));
-  for (float y : {308.f, 316.f, 324.f})
-    EXPECT_TRUE(HasLine(r, run.lesson, 1016, y, 984, y, 3)) << y;
+  for (float y : {308.f, 316.f, 324.f}) EXPECT_TRUE(HasLine(r, run.lesson, 1016, y, 984, y, 3)) << y;
   EXPECT_EQ(run.runtime->GetDrawWidth(), 5);
   cwtest::SavePng(*run.runtime, "proof_path_kite_proof");
 }
@@ -194,15 +184,13 @@ TEST(ProofPathLessons, AngleSumAnswer) {
   ASSERT_TRUE(cwtest::ReturnsToSubmenu(r, run.lesson));
 
   // Only 1600 pixels across are cleared, and the figure comes before any text.
-  size_t clear = FindOp(r, run.lesson, [](const rt::RecordedOp& o) {
-    return o.op == "line" && o.mode == 2 && o.x1 == 0 && o.y1 == 0;
-  });
+  size_t clear = FindOp(
+      r, run.lesson, [](const rt::RecordedOp& o) { return o.op == "line" && o.mode == 2 && o.x1 == 0 && o.y1 == 0; });
   ASSERT_LT(clear, run.lesson.end);
   EXPECT_EQ(r.Ops()[clear].x2, 1600);
   EXPECT_EQ(r.Ops()[clear].y2, 1800);
   const Steps expected = {
-      {"A", "B", "C", "D", "a", "b", "c", "教科書P115 問2 解答",
-       "三角形の3つの内角の和は180%である"},
+      {"A", "B", "C", "D", "a", "b", "c", "教科書P115 問2 解答", "三角形の3つの内角の和は180%である"},
       {"E"},
       {},
       {"AB∥EC ", "ならば ", "∠a+∠b+∠C=180%"},
@@ -213,9 +201,8 @@ TEST(ProofPathLessons, AngleSumAnswer) {
   EXPECT_EQ(StepTexts(r, run.lesson), expected);
 
   // Points 0 to 8: the centre, A, B, C, the midpoints of AB, BC, CA, E and D.
-  const float points[9][2] = {{855, 295},        {914.9f, 130.6f},  {703.4f, 382.5f},
-                              {1006.6f, 382.5f}, {809.1f, 256.5f},  {855, 382.5f},
-                              {960.7f, 256.5f},  {1112.3f, 256.5f}, {1146.6f, 382.5f}};
+  const float points[9][2] = {{855, 295},    {914.9f, 130.6f}, {703.4f, 382.5f},  {1006.6f, 382.5f}, {809.1f, 256.5f},
+                              {855, 382.5f}, {960.7f, 256.5f}, {1112.3f, 256.5f}, {1146.6f, 382.5f}};
   for (int k = 0; k <= 8; ++k) {
     EXPECT_NEAR(unit.GY5(k), points[k][0], 0.06) << "point " << k;
     EXPECT_NEAR(unit.t0015(k), points[k][1], 0.06) << "point " << k;
@@ -257,8 +244,8 @@ TEST(ProofPathLessons, AngleSumAnswer) {
   };
   for (const Sector& s : {Sector{3, 0.6944f, 0.8611f}, Sector{5, 0.8611f, 1}}) {
     size_t at = FindOp(r, run.lesson, [&](const rt::RecordedOp& o) {
-      return o.op == "circle" && o.r == 50 && Near(o.x, unit.GY5(3)) && Near(o.y, unit.t0015(3)) &&
-             o.paint && *o.paint == s.paint;
+      return o.op == "circle" && o.r == 50 && Near(o.x, unit.GY5(3)) && Near(o.y, unit.t0015(3)) && o.paint &&
+             *o.paint == s.paint;
     });
     ASSERT_LT(at, run.lesson.end) << "sector " << s.paint;
     EXPECT_NEAR(r.Ops()[at].start, s.start, 0.001);

@@ -2,8 +2,8 @@
 // the no-repeat memory it shares with the drill.
 #include <gtest/gtest.h>
 
-#include "tests/proof_drill_support.h"
 #include "tests/pictures.h"
+#include "tests/proof_drill_support.h"
 
 using namespace cwtest;
 

@@ -24,7 +24,6 @@ namespace {
 using cw::Courseware;
 using rt::Text;
 
-
 // A state in which every field holds a value a lesson could have left: a
 // triangle in the point tables, a segment, two lines, an angle, a cell, a grid,
 // a polygon, a plane and the numbers of a fraction.
@@ -130,7 +129,10 @@ const std::map<std::string, std::function<void(Courseware&)>>& Moves() {
          c.AnswerScreenFrame(Courseware::kDarkPracticeFrame, "練習問題", "1", 40, 121,
                              Courseware::FramePen::FiveBeforeCells);
        }},
-      {"PathOfPoints", [](Courseware& c) { c.PathOfPoints({1, 2, 3}, 0); }},
+      {"PathOfPoints",
+       [](Courseware& c) {
+         c.PathOfPoints({1, 2, 3}, 0);
+       }},
       {"TickSideInColour", [](Courseware& c) { c.TickSide(1, 2, {.count = 2, .colour = 5}); }},
       {"ParallelArrows",
        [](Courseware& c) { c.ParallelArrows(1, 2, {.ratioFirst = 6, .ratioSecond = 4, .colour = 5}); }},

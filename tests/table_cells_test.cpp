@@ -226,7 +226,7 @@ TEST_F(TableCells, LeftBrace) {
   u.DrawLeftBrace();
   auto brace = Ops("connect");
   ASSERT_EQ(brace.size(), 1u);
-  const float expected[7][2] = {{135, 205}, {123, 208}, {123, 240.5f}, {108, 247.5f},
+  const float expected[7][2] = {{135, 205},    {123, 208}, {123, 240.5f}, {108, 247.5f},
                                 {123, 254.5f}, {123, 287}, {135, 290}};
   ASSERT_EQ(brace[0].points.size(), 7u);
   for (int i = 0; i < 7; ++i) {

@@ -1,10 +1,11 @@
 // CP932 text operations and number <-> text.
+#include "runtime/text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "runtime/errors.h"
-#include "runtime/text.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ TEST(Text, ValReadsTheLeadingNumber) {
   struct Case {
     const char* text;
     float value;
-  } cases[] = {{"", 0},     {"-", 0},    {".", 0},  {"08", 8},     {"12", 12},    {"-3.5", -3.5f},
-               {"8/2", 8},  {"1.2.3", 1.2f}, {"3-", 3}, {".5", 0.5f}, {"-.25", -0.25f}, {"1.", 1}};
+  } cases[] = {{"", 0},    {"-", 0},        {".", 0},  {"08", 8},    {"12", 12},       {"-3.5", -3.5f},
+               {"8/2", 8}, {"1.2.3", 1.2f}, {"3-", 3}, {".5", 0.5f}, {"-.25", -0.25f}, {"1.", 1}};
   for (const Case& c : cases) EXPECT_FLOAT_EQ(rt::Val(Text(c.text)), c.value) << c.text;
   EXPECT_TRUE(std::isfinite(rt::Val(Text("9999999999"))));
 }
