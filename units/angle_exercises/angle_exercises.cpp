@@ -130,6 +130,22 @@ void AngleExercises::DrawPointOutsideParallelsFigure() {
   ArrowheadOn(kOutsideLeftM, kOutsideRightM);
 }
 
+void AngleExercises::SolveSharedExercise(int item) {
+  switch (item) {
+    case 1:
+      SolvePointBetweenParallels();
+      break;
+    case 2:
+      SolveBySumProperty();
+      break;
+    case 3:
+      SolvePointOutsideParallels();
+      break;
+    default:
+      break;
+  }
+}
+
 void AngleExercises::SolvePointBetweenParallels() {
   PaintExerciseScreen();
   DrawPointBetweenParallelsFigure();

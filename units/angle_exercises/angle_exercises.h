@@ -44,6 +44,9 @@ class AngleExercises : public Courseware {
   void SolveBySumProperty();
   // ③ P outside the parallels: x = a - b.
   void SolvePointOutsideParallels();
+  // Runs exercise `item` (① to ③, numbered alike in every sub-menu that offers
+  // them); any other item does nothing.
+  void SolveSharedExercise(int item);
 
  protected:
   // Draws the mark; a label given here replaces the row's (a mark drawn again

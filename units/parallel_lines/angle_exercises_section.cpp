@@ -14,21 +14,10 @@ void Sormin::DrawAngleExercisesGoal() { DrawGoalScreen({"平行線の性質を�
 
 void Sormin::RunAngleExercisesSection() {
   for (;;) {
-    switch (AskSubmenuItem("①平行線内　②和　③平行線外　④終了", 4)) {
-      case 0:
-        break;  // out of range (Dostrin's ⑤ and ⑥ included): the line again
-      case 1:
-        SolvePointBetweenParallels();
-        break;
-      case 2:
-        SolveBySumProperty();
-        break;
-      case 3:
-        SolvePointOutsideParallels();
-        break;
-      default:
-        return;  // item 4: back to the main menu's loop
-    }
+    const int item = AskSubmenuItem("①平行線内　②和　③平行線外　④終了", 4);
+    if (item == 4) return;  // back to the main menu's loop
+    // 0, out of range (Dostrin's ⑤ and ⑥ included), runs nothing: the line again.
+    SolveSharedExercise(item);
   }
 }
 

@@ -27,26 +27,20 @@ void Dostrin::DrawParallelAngleExercisesGoal() {
 
 void Dostrin::RunParallelAngleExercisesSection() {
   for (;;) {
-    switch (AskSubmenuItem("①平行線内　②和　③平行線外　④三角形　⑤三角形2　⑥終了", 6)) {
+    const int item = AskSubmenuItem("①平行線内　②和　③平行線外　④三角形　⑤三角形2　⑥終了", 6);
+    switch (item) {
       case 0:
         break;  // out of range: the line again
-      case 1:
-        SolvePointBetweenParallels();
-        break;
-      case 2:
-        SolveBySumProperty();
-        break;
-      case 3:
-        SolvePointOutsideParallels();
-        break;
       case 4:
         SolveByExtendingSegment();
         break;
       case 5:
         SolveByTriangleSumWithSegmentAB();
         break;
+      case 6:
+        return;  // back to the main menu's loop
       default:
-        return;  // item 6: back to the main menu's loop
+        SolveSharedExercise(item);  // ① to ③
     }
   }
 }
