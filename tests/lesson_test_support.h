@@ -138,4 +138,12 @@ inline int PlainTextCount(const rt::Recorder& r, const std::string& text) {
   return n;
 }
 
+// A lesson run twice by LessonKeys(..., 2) ended on the sub-menu when the keys
+// ran out, took every pause of both runs and asked for an item three times.
+inline void ExpectLessonRanTwice(const rt::Recorder& r, int pauses) {
+  EXPECT_EQ(EndReason(r), "keys");
+  EXPECT_EQ(CountCalls(r, "PressAnyKey"), 2 * pauses);
+  ASSERT_EQ(CountCalls(r, "AskSubmenuNumber"), 3);
+}
+
 }  // namespace cwtest

@@ -46,9 +46,7 @@ TEST_P(SorminAngleExercise, EndsOnItsAnswerWithNoPauseAndRunsTheSameTwice) {
   const ExerciseCase& c = GetParam();
   cwtest::SorminRun run(cwtest::LessonKeys("5", c.item, c.pauses, 2));
   run.Start();
-  EXPECT_EQ(cwtest::EndReason(run.recorder), "keys");
-  EXPECT_EQ(CountCalls(run.recorder, "PressAnyKey"), 2 * c.pauses);
-  ASSERT_EQ(CountCalls(run.recorder, "AskSubmenuNumber"), 3);
+  ASSERT_NO_FATAL_FAILURE(cwtest::ExpectLessonRanTwice(run.recorder, c.pauses));
   const size_t lastStep = NthCall(run.recorder, "PressAnyKey", c.pauses);
   EXPECT_EQ(cwtest::LastTextBetween(run.recorder, lastStep, NthCall(run.recorder, "AskSubmenuNumber", 2)).text,
             c.answer);

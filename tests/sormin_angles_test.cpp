@@ -55,9 +55,7 @@ TEST_P(SorminAnglesLesson, PausesAndEndsUnderTheItemLine) {
   // The lesson twice: the second run clears the screen and draws the same.
   cwtest::SorminRun run(cwtest::LessonKeys("2", c.item, c.pauses, 2));
   run.Start();
-  EXPECT_EQ(cwtest::EndReason(run.recorder), "keys");
-  EXPECT_EQ(CountCalls(run.recorder, "PressAnyKey"), 2 * c.pauses);
-  ASSERT_EQ(CountCalls(run.recorder, "AskSubmenuNumber"), 3);
+  ASSERT_NO_FATAL_FAILURE(cwtest::ExpectLessonRanTwice(run.recorder, c.pauses));
   const size_t start = NthCall(run.recorder, "AskSubmenuNumber", 1);
   const size_t back = NthCall(run.recorder, "AskSubmenuNumber", 2);
   const auto clears = cwtest::ScreenClearsBetween(run.recorder, start, back);
