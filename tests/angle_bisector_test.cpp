@@ -33,8 +33,8 @@ TEST(AngleBisectorSection, GoalScreen) {
   VarnetRun run;
   run.StartUpOnly();
   run.unit->DrawAngleBisectorGoal();
-  ExpectTextsInOrder(run.recorder, {{44, 240, 3, "<めあて>"},
-                                    {44, 305, 0, "三角形の合同条件を利用して角の二等分線の証明を考えよう。"}});
+  ExpectPlaced(run.recorder,
+               {{"<めあて>", 44, 240, 3}, {"三角形の合同条件を利用して角の二等分線の証明を考えよう。", 44, 305, 0}});
   EXPECT_EQ(run.unit->B1, 44);
   EXPECT_EQ(run.unit->B2, 305);
   EXPECT_EQ(CountCalls(run.recorder, "PressAnyKey"), 0);
@@ -75,19 +75,19 @@ TEST(AngleBisectorSection, ItemTwoBuildsTheConstruction) {
     EXPECT_NEAR(u.GY5(k), expected[k][0], 0.01) << k;
     EXPECT_NEAR(u.t0015(k), expected[k][1], 0.01) << k;
   }
-  ExpectTextsInOrder(r, {{30, 20, 3, " ∠XOYの二等分線OPの作図"},
-                         {855, 53.949f, 0, "Y"},
-                         {1105, 443, 0, "X"},
-                         {665, 427, 0, "O"},
-                         {772.5f, 196.843f, 0, "B"},
-                         {940, 443, 0, "A"},
-                         {1036.420f, 250.5f, 0, "P"},
-                         {30, 80, 7, "①"}});
+  ExpectPlaced(r, {{" ∠XOYの二等分線OPの作図", 30, 20, 3},
+                   {"Y", 855, 53.949f, 0},
+                   {"X", 1105, 443, 0},
+                   {"O", 665, 427, 0},
+                   {"B", 772.5f, 196.843f, 0},
+                   {"A", 940, 443, 0},
+                   {"P", 1036.420f, 250.5f, 0},
+                   {"①", 30, 80, 7}});
   long conclusionQuestion = FindText(r, "結論は何ですか?");
   ASSERT_GE(conclusionQuestion, 0);
   EXPECT_GT(r.Ops()[static_cast<size_t>(conclusionQuestion)].x, 30);
-  ExpectTextsInOrder(r, {{66, 130, 5, "∠XOP=∠YOP"}, {30, 190, 7, "②"}, {66, 240, 5, "OA=OB,AP=BP "}},
-                     static_cast<size_t>(conclusionQuestion));
+  ExpectPlaced(r, {{"∠XOP=∠YOP", 66, 130, 5}, {"②", 30, 190, 7}, {"OA=OB,AP=BP ", 66, 240, 5}},
+               static_cast<size_t>(conclusionQuestion));
 
   // The compass: the arc about O crosses OY and OX with 0.04 of a turn to
   // spare; the arcs about B and A pass through P.
@@ -138,12 +138,12 @@ TEST(AngleBisectorSection, ItemThreeDrawsTheProofPathAndFillsTheBlanks) {
   auto& u = *run.unit;
   EXPECT_EQ(CountCalls(r, "PressAnyKey"), 10);
   EXPECT_EQ(run.runtime->GetDrawWidth(), 5);
-  ExpectTextsInOrder(r, {{38, 80, 7, "<証明の道すじ>"},
-                         {38, 30, 3, "OA=OB,AP=BP "},
-                         {38, 130, 0, "△OAPと△OBPで、"},
-                         {169, 335, 0, "△OAP≡△OBP"},
-                         {38, 540, 0, "結論"},
-                         {38, 600, 7, "問3をやろう。"}});
+  ExpectPlaced(r, {{"<証明の道すじ>", 38, 80, 7},
+                   {"OA=OB,AP=BP ", 38, 30, 3},
+                   {"△OAPと△OBPで、", 38, 130, 0},
+                   {"△OAP≡△OBP", 169, 335, 0},
+                   {"結論", 38, 540, 0},
+                   {"問3をやろう。", 38, 600, 7}});
   long statementEnd = FindText(r, "ならば ");
   ASSERT_GE(statementEnd, 0);
   EXPECT_EQ(r.Ops()[static_cast<size_t>(statementEnd)].y, 30);

@@ -57,17 +57,17 @@ TEST(CongruenceDrill, EachProblemStatesAndRevealsItsTexts) {
     u.RunCongruenceDrill();
     EXPECT_EQ(u.T(3), k);
     EXPECT_EQ(u.ZX2, k);
-    ExpectTextsInOrder(run.recorder, {{40, 30, 0, "Q　結論を導くための合同な三角形と合同条件、"},
-                                      {40, 80, 0, " 　合同な図形の性質をいいなさい。"},
-                                      {40, 140, 3, Statement(p)},
-                                      {40, 200, 0, "①合同な三角形…"},
-                                      {40, 270, 0, "②合同条件"},
-                                      {40, 320, 0, " …"},
-                                      {40, 390, 0, "③合同な図形の性質"},
-                                      {40, 440, 0, " …"},
-                                      {u.GX3(1), 200, 5, p.triangles},
-                                      {u.GX3(2), 320, 5, p.condition},
-                                      {u.GX3(3), 440, 5, p.property}});
+    ExpectPlaced(run.recorder, {{"Q　結論を導くための合同な三角形と合同条件、", 40, 30, 0},
+                                {" 　合同な図形の性質をいいなさい。", 40, 80, 0},
+                                {Statement(p), 40, 140, 3},
+                                {"①合同な三角形…", 40, 200, 0},
+                                {"②合同条件", 40, 270, 0},
+                                {" …", 40, 320, 0},
+                                {"③合同な図形の性質", 40, 390, 0},
+                                {" …", 40, 440, 0},
+                                {p.triangles, u.GX3(1), 200, 5},
+                                {p.condition, u.GX3(2), 320, 5},
+                                {p.property, u.GX3(3), 440, 5}});
     EXPECT_GT(u.GX3(1), 40);
     EXPECT_EQ(CountCalls(run.recorder, "PressAnyKey"), 4);
     EXPECT_EQ(CountCalls(run.recorder, "AskNextStep"), 1);

@@ -187,16 +187,16 @@ TEST(DostrinInteriorAngles, Q5Q6AnswersStandInTheirColumns) {
   run.Start();
   const Span s = cwtest::SubmenuSpan(run.recorder, 1);
   cwtest::SavePng(*run.runtime, "dostrin_q5_q6_answers");
-  for (const cwtest::PlacedText& t : std::vector<cwtest::PlacedText>{{"問5 解答", 40, 30, 7},
-                                                                     {"内角の和は、", 121, 90, 3},
-                                                                     {"正十角形の内角はすべて等しいから", 121, 140, 3},
-                                                                     {"1440%/10", 121, 190, 0},
-                                                                     {"問6 解答", 40, 280, 7},
-                                                                     {"(1)", 40, 330, 3},
-                                                                     {"180%*(n-2)=900%", 121, 330, 0},
-                                                                     {"n-2=900%/180%", 121, 380, 0},
-                                                                     {"(2)", 40, 430, 3},
-                                                                     {"n-2=1800%/180%", 121, 480, 0}}) {
+  for (const cwtest::Placed& t : std::vector<cwtest::Placed>{{"問5 解答", 40, 30, 7},
+                                                             {"内角の和は、", 121, 90, 3},
+                                                             {"正十角形の内角はすべて等しいから", 121, 140, 3},
+                                                             {"1440%/10", 121, 190, 0},
+                                                             {"問6 解答", 40, 280, 7},
+                                                             {"(1)", 40, 330, 3},
+                                                             {"180%*(n-2)=900%", 121, 330, 0},
+                                                             {"n-2=900%/180%", 121, 380, 0},
+                                                             {"(2)", 40, 430, 3},
+                                                             {"n-2=1800%/180%", 121, 480, 0}}) {
     cwtest::ExpectPlaced(run.recorder, s, t);
   }
   auto steps = cwtest::StepTexts(run.recorder, s);

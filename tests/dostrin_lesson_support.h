@@ -11,10 +11,6 @@
 
 namespace cwtest {
 
-// Points of the figures are computed with pi = 3.14159, so they sit a little off
-// the round numbers: compare them to a tenth of a pixel.
-inline constexpr float kPointTolerance = 0.06f;
-
 // The angle a circle op sweeps counter-clockwise (y upward), in degrees.
 inline float SweepDegrees(const rt::RecordedOp& circle) {
   float turns = std::fmod(circle.end - circle.start, 1.0f);
@@ -35,7 +31,7 @@ inline std::vector<rt::RecordedOp> Sectors(const std::vector<rt::RecordedOp>& op
 // The first sector at the vertex (x, y); ADD_FAILURE when there is none.
 inline rt::RecordedOp SectorAt(const std::vector<rt::RecordedOp>& ops, float x, float y, const std::string& what) {
   for (const auto& s : Sectors(ops)) {
-    if (std::abs(s.x - x) < kPointTolerance && std::abs(s.y - y) < kPointTolerance) return s;
+    if (std::abs(s.x - x) < kPlaceTolerance && std::abs(s.y - y) < kPlaceTolerance) return s;
   }
   ADD_FAILURE() << "no sector at " << x << "," << y << ": " << what;
   return {};
@@ -51,8 +47,8 @@ inline bool HasArrowheadAt(const std::vector<rt::RecordedOp>& ops, float colour,
   const float tipX = px + fraction * (qx - px) + 16 * ux, tipY = py + fraction * (qy - py) + 16 * uy;
   int strokes = 0;
   for (const auto& op : ops) {
-    if (op.op == "line" && op.mode == 0 && op.colour == colour && std::abs(op.x2 - tipX) < kPointTolerance &&
-        std::abs(op.y2 - tipY) < kPointTolerance) {
+    if (op.op == "line" && op.mode == 0 && op.colour == colour && std::abs(op.x2 - tipX) < kPlaceTolerance &&
+        std::abs(op.y2 - tipY) < kPlaceTolerance) {
       ++strokes;
     }
   }
@@ -82,8 +78,7 @@ namespace cwtest {
 // y < 0 for a label placed by its mark.
 struct StepText {
   int pauses;
-  const char* text;
-  float x, y, colour;
+  Placed placed;
 };
 inline constexpr float kAfter = -1;
 
@@ -104,15 +99,16 @@ inline void ExpectStepTexts(const rt::Recorder& r, const std::vector<StepText>& 
     if (ops[i].name == "DrawText") drawn.push_back({ops[i], pauses});
   }
   size_t k = 0;
-  for (const StepText& e : expected) {
+  for (const StepText& step : expected) {
+    const Placed& e = step.placed;
     while (k < drawn.size() && !(drawn[k].op.text == e.text && drawn[k].op.colour == e.colour)) ++k;
     ASSERT_LT(k, drawn.size()) << lesson << ": not drawn (in this order, colour " << e.colour << "): " << e.text;
-    EXPECT_EQ(drawn[k].pauses, e.pauses) << lesson << ": " << e.text;
+    EXPECT_EQ(drawn[k].pauses, step.pauses) << lesson << ": " << e.text;
     if (e.x >= 0) {
-      EXPECT_NEAR(drawn[k].op.x, e.x, kPointTolerance) << lesson << ": " << e.text;
+      EXPECT_NEAR(drawn[k].op.x, e.x, kPlaceTolerance) << lesson << ": " << e.text;
     }
     if (e.y >= 0) {
-      EXPECT_NEAR(drawn[k].op.y, e.y, kPointTolerance) << lesson << ": " << e.text;
+      EXPECT_NEAR(drawn[k].op.y, e.y, kPlaceTolerance) << lesson << ": " << e.text;
     }
     ++k;
   }

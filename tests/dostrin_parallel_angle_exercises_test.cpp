@@ -38,9 +38,9 @@ TEST(DostrinParallelAngleExercises, GoalScreenThenTheItemLine) {
   DostrinRun run(SectionKeys("6\\n"));
   run.Start();
   const auto& r = run.recorder;
-  ExpectTextsInOrder(r, {{44, 240, 3, "<めあて>"},
-                         {44, 305, 0, "1 多角形の内角の和と外角の和を使って問題を解決しよう。"},
-                         {44, 370, 0, "2 補助線を使って問題を解決しよう。"}});
+  ExpectPlaced(r, {{"<めあて>", 44, 240, 3},
+                   {"1 多角形の内角の和と外角の和を使って問題を解決しよう。", 44, 305, 0},
+                   {"2 補助線を使って問題を解決しよう。", 44, 370, 0}});
   const auto lines = CallsOf(r, "DrawPlainText", NthCall(r, "AskSubmenuNumber", 1));
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front().text, kItemLine);
@@ -105,9 +105,9 @@ struct SegmentCase {
   const char* name;
   int item;
   int pauses;
-  std::vector<ExpectedText> texts;
+  std::vector<Placed> texts;
   // The text after the last pause, which continues the last line of `texts`.
-  ExpectedText closing;
+  Placed closing;
   // Arcs of the exercise's own marks: vertex, drawn radius, colour, degrees.
   std::vector<std::vector<double>> arcs;
 };
@@ -122,7 +122,7 @@ TEST_P(DostrinSegmentExercise, TextsMarksAndPauses) {
   const auto& r = run.recorder;
   EXPECT_EQ(run.backend->KeysLeft(), 0u);
   EXPECT_EQ(CountCalls(r, "PressAnyKey"), c.pauses);
-  ExpectTextsInOrder(r, c.texts);
+  ExpectPlaced(r, c.texts);
   // The closing text comes after the last pause, on the last line after its
   // start, and the item line straight after it.
   const long last = FindText(r, c.closing.text, NthCall(r, "PressAnyKey", c.pauses));
@@ -151,34 +151,34 @@ INSTANTIATE_TEST_SUITE_P(Items, DostrinSegmentExercise,
                          ::testing::Values(SegmentCase{"ExtendingSegment",
                                                        4,
                                                        4,
-                                                       {{38, 30, 3, "∠xの大きさは？"},
-                                                        {1010.8f, 112, 0, "A"},
-                                                        {1066, 484, 0, "B"},
-                                                        {38, 80, 0, "APを延長し、mとの交点をCとする。"},
-                                                        {826, 484, 0, "C"},
-                                                        {38, 130, 0, "l∥m で錯角は等しいから　∠ACB="},
-                                                        {38, 180, 0, "△PCBで、外角はそれととなりあわない"},
-                                                        {38, 230, 0, "2つの内角の和に等しいから"},
-                                                        {38, 280, 0, "∠x="}},
-                                                       {38, 280, 3, "60%+50%=110%"},
+                                                       {{"∠xの大きさは？", 38, 30, 3},
+                                                        {"A", 1010.8f, 112, 0},
+                                                        {"B", 1066, 484, 0},
+                                                        {"APを延長し、mとの交点をCとする。", 38, 80, 0},
+                                                        {"C", 826, 484, 0},
+                                                        {"l∥m で錯角は等しいから　∠ACB=", 38, 130, 0},
+                                                        {"△PCBで、外角はそれととなりあわない", 38, 180, 0},
+                                                        {"2つの内角の和に等しいから", 38, 230, 0},
+                                                        {"∠x=", 38, 280, 0}},
+                                                       {"60%+50%=110%", 38, 280, 3},
                                                        // ∠ACB at C: 60°.
                                                        {{840, 480, 42, 3, 60}}},
                                            SegmentCase{"TriangleSumWithSegmentAB",
                                                        5,
                                                        6,
-                                                       {{38, 30, 3, "∠xの大きさは？"},
-                                                        {1010.8f, 112, 0, "A"},
-                                                        {1066, 484, 0, "B"},
-                                                        {38, 80, 0, "図のような補助線をひき、"},
-                                                        {38, 130, 0, "できる角を∠a,∠bとすると、"},
-                                                        {38, 190, 0, "三角形の3つの内角の和は180% だから"},
-                                                        {38, 240, 3, "∠x"},
-                                                        {38, 290, 0, "l∥m だから"},
-                                                        {38, 340, 3, "60%"},
-                                                        {38, 390, 3, "60%+50%"},
-                                                        {38, 440, 0, "したがって"},
-                                                        {38, 510, 0, "∠x="}},
-                                                       {38, 510, 5, "110%"},
+                                                       {{"∠xの大きさは？", 38, 30, 3},
+                                                        {"A", 1010.8f, 112, 0},
+                                                        {"B", 1066, 484, 0},
+                                                        {"図のような補助線をひき、", 38, 80, 0},
+                                                        {"できる角を∠a,∠bとすると、", 38, 130, 0},
+                                                        {"三角形の3つの内角の和は180% だから", 38, 190, 0},
+                                                        {"∠x", 38, 240, 3},
+                                                        {"l∥m だから", 38, 290, 0},
+                                                        {"60%", 38, 340, 3},
+                                                        {"60%+50%", 38, 390, 3},
+                                                        {"したがって", 38, 440, 0},
+                                                        {"∠x=", 38, 510, 0}},
+                                                       {"110%", 38, 510, 5},
                                                        // a at A and b at B, the angles of triangle PAB beside 110°.
                                                        {{1024.8f, 160, 72, 7, 39.79}, {1080, 480, 72, 7, 30.21}}}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -9,7 +9,7 @@ namespace {
 
 using cwtest::CallsOf;
 using cwtest::CountCalls;
-using cwtest::kPointTolerance;
+using cwtest::kPlaceTolerance;
 using cwtest::NthCall;
 using cwtest::NthLessonRun;
 using cwtest::SectorAt;
@@ -22,8 +22,8 @@ struct Pt {
 
 void ExpectPoints(const cw::Dostrin& u, std::initializer_list<Pt> points, const std::string& what) {
   for (const Pt& p : points) {
-    EXPECT_NEAR(u.GY5(p.point), p.x, kPointTolerance) << what << " point " << p.point;
-    EXPECT_NEAR(u.t0015(p.point), p.y, kPointTolerance) << what << " point " << p.point;
+    EXPECT_NEAR(u.GY5(p.point), p.x, kPlaceTolerance) << what << " point " << p.point;
+    EXPECT_NEAR(u.t0015(p.point), p.y, kPlaceTolerance) << what << " point " << p.point;
   }
 }
 
@@ -188,8 +188,8 @@ TEST_P(TriangleMarks, EverySectorSweepsItsAngle) {
     const auto [vertex, degrees] = c.sweeps[k];
     EXPECT_NEAR(SweepDegrees(sectors[k]), degrees, 0.05) << c.name << " sector " << k + 1;
     if (vertex >= 0) {
-      EXPECT_NEAR(sectors[k].x, run.unit->GY5(vertex), kPointTolerance) << c.name << " sector " << k + 1;
-      EXPECT_NEAR(sectors[k].y, run.unit->t0015(vertex), kPointTolerance) << c.name << " sector " << k + 1;
+      EXPECT_NEAR(sectors[k].x, run.unit->GY5(vertex), kPlaceTolerance) << c.name << " sector " << k + 1;
+      EXPECT_NEAR(sectors[k].y, run.unit->t0015(vertex), kPlaceTolerance) << c.name << " sector " << k + 1;
     }
   }
 }
@@ -363,8 +363,8 @@ TEST(TriangleFigures, QuestionTwoApexesFromTheCrossingOfTheirRays) {
   ASSERT_EQ(outlines.size(), 3u);
   const float apex[3][2] = {{207.0f, 327.6f}, {642.6f, 263.2f}, {885.9f, 402.3f}};
   for (int t = 0; t < 3; ++t) {
-    EXPECT_NEAR(outlines[t].points[0].first, apex[t][0], kPointTolerance) << "triangle " << t + 1;
-    EXPECT_NEAR(outlines[t].points[0].second, apex[t][1], kPointTolerance) << "triangle " << t + 1;
+    EXPECT_NEAR(outlines[t].points[0].first, apex[t][0], kPlaceTolerance) << "triangle " << t + 1;
+    EXPECT_NEAR(outlines[t].points[0].second, apex[t][1], kPlaceTolerance) << "triangle " << t + 1;
     EXPECT_FLOAT_EQ(outlines[t].points[1].second, 600) << "triangle " << t + 1;
   }
 }

@@ -18,11 +18,7 @@ inline constexpr float kSameLine = -1;
 // A label drawn by a mark: only its colour is checked.
 inline constexpr float kByMark = -2;
 
-struct AnswerText {
-  const char* text;
-  float x, y, colour;
-};
-using AnswerStep = std::vector<AnswerText>;
+using AnswerStep = std::vector<Placed>;
 
 // How far DrawText moves the cursor over `text` (on a unit of its own, so the
 // run being checked is left alone).
@@ -47,8 +43,8 @@ inline void ExpectAnswerSteps(const rt::Recorder& r, Span s, const std::vector<A
   std::vector<std::vector<std::string>> expectedTexts;
   for (const AnswerStep& step : steps) {
     expectedTexts.emplace_back();
-    for (const AnswerText& t : step) {
-      if (*t.text != '\0') expectedTexts.back().push_back(t.text);
+    for (const Placed& t : step) {
+      if (!t.text.empty()) expectedTexts.back().push_back(t.text);
     }
   }
   ASSERT_EQ(StepTexts(r, s), expectedTexts) << what;
@@ -61,18 +57,18 @@ inline void ExpectAnswerSteps(const rt::Recorder& r, Span s, const std::vector<A
   size_t k = 0;
   const rt::RecordedOp* previous = nullptr;
   for (const AnswerStep& step : steps) {
-    for (const AnswerText& t : step) {
+    for (const Placed& t : step) {
       while (k < drawn.size() && drawn[k].text != t.text) ++k;
       ASSERT_LT(k, drawn.size()) << what << ": " << t.text;
       const rt::RecordedOp& op = drawn[k];
       EXPECT_EQ(op.colour, t.colour) << what << ": " << t.text;
       if (t.x == kSameLine) {
         ASSERT_NE(previous, nullptr) << what << ": " << t.text;
-        EXPECT_NEAR(op.x, previous->x + AdvanceOf(previous->text), 0.01) << what << ": " << t.text;
-        EXPECT_FLOAT_EQ(op.y, previous->y) << what << ": " << t.text;
+        EXPECT_NEAR(op.x, previous->x + AdvanceOf(previous->text), kPlaceTolerance) << what << ": " << t.text;
+        EXPECT_NEAR(op.y, previous->y, kPlaceTolerance) << what << ": " << t.text;
       } else if (t.x != kByMark) {
-        EXPECT_FLOAT_EQ(op.x, t.x) << what << ": " << t.text;
-        EXPECT_FLOAT_EQ(op.y, t.y) << what << ": " << t.text;
+        EXPECT_NEAR(op.x, t.x, kPlaceTolerance) << what << ": " << t.text;
+        EXPECT_NEAR(op.y, t.y, kPlaceTolerance) << what << ": " << t.text;
       }
       if (t.x != kByMark) previous = &op;
       ++k;

@@ -72,15 +72,15 @@ TEST(HalvekQuiz, EachProblemRevealsItsTextsAtTheSlots) {
     const QuizProblem& p = kQuiz[n - 1];
     EXPECT_EQ(u.T(3), n);
     EXPECT_EQ(u.ZX2, n);
-    ExpectTextsInOrder(run.recorder, {{40, 30, 0, "Q　仮定と結論、合同条件をいいなさい。"},
-                                      {40, 90, 3, QuizStatement(n)},
-                                      {40, 150, 0, "①仮定…"},
-                                      {40, 260, 0, "②結論…"},
-                                      {40, 370, 0, "③合同条件"},
-                                      {40, 420, 0, " …"},
-                                      {u.GX3(1), 150, 5, p.hypothesis},
-                                      {u.GX3(2), 260, 5, p.conclusion},
-                                      {u.GX3(3), 420, 5, p.condition}});
+    ExpectPlaced(run.recorder, {{"Q　仮定と結論、合同条件をいいなさい。", 40, 30, 0},
+                                {QuizStatement(n), 40, 90, 3},
+                                {"①仮定…", 40, 150, 0},
+                                {"②結論…", 40, 260, 0},
+                                {"③合同条件", 40, 370, 0},
+                                {" …", 40, 420, 0},
+                                {p.hypothesis, u.GX3(1), 150, 5},
+                                {p.conclusion, u.GX3(2), 260, 5},
+                                {p.condition, u.GX3(3), 420, 5}});
     EXPECT_GT(u.GX3(1), 40);
     EXPECT_EQ(CountCalls(run.recorder, "PressAnyKey"), 3);
     EXPECT_EQ(CountCalls(run.recorder, "AskNextStep"), 1);
@@ -139,14 +139,14 @@ TEST(HalvekDrill, EachProblemStatesAndRevealsItsTexts) {
     const FocusProblem& p = kFocus[n - 1];
     EXPECT_EQ(u.T(3), n);
     EXPECT_EQ(u.ZX2, n);
-    ExpectTextsInOrder(run.recorder, {{40, 30, 0, "Q　結論を導くための合同な三角形と合同条件をいいなさい。"},
-                                      {40, 90, 3, FocusStatement(n)},
-                                      {40, 150, 0, "①合同な三角形…"},
-                                      {40, 260, 0, "②合同条件"},
-                                      {40, 310, 0, " …"},
-                                      {u.GX3(1), 150, 5, p.triangles},
-                                      {u.GX3(2), 310, 5, p.condition},
-                                      {360, 590, 7, "教科書P119 問1　をしなさい。"}});
+    ExpectPlaced(run.recorder, {{"Q　結論を導くための合同な三角形と合同条件をいいなさい。", 40, 30, 0},
+                                {FocusStatement(n), 40, 90, 3},
+                                {"①合同な三角形…", 40, 150, 0},
+                                {"②合同条件", 40, 260, 0},
+                                {" …", 40, 310, 0},
+                                {p.triangles, u.GX3(1), 150, 5},
+                                {p.condition, u.GX3(2), 310, 5},
+                                {"教科書P119 問1　をしなさい。", 360, 590, 7}});
     EXPECT_EQ(CountCalls(run.recorder, "PressAnyKey"), 3);
     EXPECT_EQ(CountCalls(run.recorder, "AskNextStep"), 1);
     EXPECT_EQ(run.runtime->GetDrawWidth(), 5);

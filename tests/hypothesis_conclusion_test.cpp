@@ -16,7 +16,7 @@ namespace {
 using cwtest::ExpectPlaced;
 using cwtest::FindText;
 using cwtest::Near;
-using cwtest::PlacedText;
+using cwtest::Placed;
 using cwtest::Span;
 using cwtest::StepTexts;
 using cwtest::SubmenuSpan;
@@ -118,7 +118,7 @@ TEST(HypothesisConclusionSection, KiteLessonStepsAndAnswerSlots) {
 
   // "等しい辺は？" is six glyphs of 34 from x 121: the answers start at 325,
   // and ",BC=DC" follows "AB=AD" (140 wide).
-  const PlacedText placed[] = {
+  const Placed placed[] = {
       {"右の図はたこ形四角形です。", 40, 30, 3},
       {"(1)", 40, 80, 3},
       {"等しい辺は？", 121, 80, 0},
@@ -139,7 +139,7 @@ TEST(HypothesisConclusionSection, KiteLessonStepsAndAnswerSlots) {
       {"B", 700, 205, 0},
       {"D", 1110, 205, 0},
   };
-  for (const PlacedText& t : placed) ExpectPlaced(r, lesson, t);
+  for (const Placed& t : placed) ExpectPlaced(r, lesson, t);
   ExpectKite(*run.unit, {{920, 110}, {740, 230}, {920, 470}, {1100, 230}});
 
   // Each compass arc passes through B and D and overshoots both by 0.03 of a
@@ -187,7 +187,7 @@ TEST(HypothesisConclusionSection, HypothesisAndConclusionLesson) {
   EXPECT_EQ(StepTexts(r, lesson), expected);
 
   // "AB=AD,BC=DC " is 334 wide; the ticks between do not move the text on.
-  const PlacedText placed[] = {
+  const Placed placed[] = {
       {"たこ形四角形の説明", 38, 30, 0},
       {"AB=AD,BC=DC ", 38, 90, 3},
       {"ならば ", 372, 90, 0},
@@ -202,7 +202,7 @@ TEST(HypothesisConclusionSection, HypothesisAndConclusionLesson) {
       {"∠C=∠F", 140, 480, 5},
       {"教科書P114 問1　をしなさい。", 40, 590, 7},
   };
-  for (const PlacedText& t : placed) ExpectPlaced(r, lesson, t);
+  for (const Placed& t : placed) ExpectPlaced(r, lesson, t);
   ExpectKite(*run.unit, {{1000, 250}, {850, 350}, {1000, 550}, {1150, 350}});
   EXPECT_TRUE(HasAngleMark(r, lesson, 850, 350, 5));
   EXPECT_TRUE(HasAngleMark(r, lesson, 1150, 350, 5));
@@ -222,7 +222,7 @@ TEST(HypothesisConclusionSection, P114AnswersInOneGo) {
   Span lesson = SubmenuSpan(r, 1);
   ASSERT_TRUE(cwtest::ReturnsToSubmenu(r, lesson));
   EXPECT_EQ(cwtest::CountCalls(r, "PressAnyKey"), 0);
-  const PlacedText placed[] = {
+  const Placed placed[] = {
       {"教科書P114 問1 解答", 114, 30, 3},
       {"(1)", 38, 110, 3},
       {"仮定…", 119, 110, 0},
@@ -234,7 +234,7 @@ TEST(HypothesisConclusionSection, P114AnswersInOneGo) {
       {"結論…", 114, 290, 0, 2},
       {"l∥n", 216, 290, 5},
   };
-  for (const PlacedText& t : placed) ExpectPlaced(r, lesson, t);
+  for (const Placed& t : placed) ExpectPlaced(r, lesson, t);
   cwtest::ExpectPicture(*run.runtime, "hypothesis_p114_answers");
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/recorder.h"
+#include "tests/lesson_test_support.h"
 
 namespace cwtest {
 
@@ -66,20 +67,14 @@ size_t FindOp(const rt::Recorder& r, Span s, Pred pred) {
   return s.end;
 }
 
-inline bool Near(float a, float b, float tolerance = 0.05f) { return std::fabs(a - b) <= tolerance; }
+inline bool Near(float a, float b, float tolerance = kPlaceTolerance) { return std::fabs(a - b) <= tolerance; }
 
-// A text expected at a position in a colour.
-struct PlacedText {
-  const char* text;
-  float x, y, colour;
-  int occurrence = 1;
-};
-
-inline void ExpectPlaced(const rt::Recorder& r, Span s, const PlacedText& t) {
+// The text's `occurrence`-th drawing in the span stands at its place in its colour.
+inline void ExpectPlaced(const rt::Recorder& r, Span s, const Placed& t) {
   const rt::RecordedOp* op = FindText(r, s, t.text, t.occurrence);
   ASSERT_NE(op, nullptr) << t.text;
-  EXPECT_NEAR(op->x, t.x, 0.05) << t.text;
-  EXPECT_NEAR(op->y, t.y, 0.05) << t.text;
+  EXPECT_NEAR(op->x, t.x, kPlaceTolerance) << t.text;
+  EXPECT_NEAR(op->y, t.y, kPlaceTolerance) << t.text;
   EXPECT_EQ(op->colour, t.colour) << t.text;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Checks shared by the scenario tests of Varnet's lessons: texts at their
+// Checks shared by the lesson scenario tests: texts at their
 // places, the record between two routine calls, and key scripts.
 #include <gtest/gtest.h>
 
@@ -13,30 +13,34 @@
 
 namespace cwtest {
 
-// A text the lesson draws, where and in which colour.
+// How far a drawn text or point may sit from where a test expects it: the
+// figures compute with pi = 3.14159, so points sit a little off round numbers.
+inline constexpr float kPlaceTolerance = 0.06f;
+
+// A text the lesson draws, where and in which colour; `occurrence` picks the
+// n-th drawing of the same text (from 1) where a check looks one text up.
 struct Placed {
-  const char* text;
+  std::string text;
   float x, y, colour;
+  int occurrence = 1;
 };
 
 // Each expected text is found among the DrawText calls from `from` on, in this
-// order (other texts may come between), at its place (within `tolerance`) and
-// in its colour.
-inline void ExpectPlacedInOrder(const rt::Recorder& r, std::span<const Placed> expected, size_t from,
-                                double tolerance) {
+// order (other texts may come between), at its place and in its colour.
+inline void ExpectPlacedInOrder(const rt::Recorder& r, std::span<const Placed> expected, size_t from = 0) {
   auto calls = CallsOf(r, "DrawText", from);
   size_t k = 0;
   for (const Placed& e : expected) {
     while (k < calls.size() && calls[k].text != e.text) ++k;
     ASSERT_LT(k, calls.size()) << "not drawn (in this order): " << e.text;
-    EXPECT_NEAR(calls[k].x, e.x, tolerance) << e.text;
-    EXPECT_NEAR(calls[k].y, e.y, tolerance) << e.text;
+    EXPECT_NEAR(calls[k].x, e.x, kPlaceTolerance) << e.text;
+    EXPECT_NEAR(calls[k].y, e.y, kPlaceTolerance) << e.text;
     EXPECT_EQ(calls[k].colour, e.colour) << e.text;
     ++k;
   }
 }
-inline void ExpectPlaced(const rt::Recorder& r, std::initializer_list<Placed> expected, size_t from = 0) {
-  ExpectPlacedInOrder(r, std::span<const Placed>(expected.begin(), expected.size()), from, 0.01);
+inline void ExpectPlaced(const rt::Recorder& r, const std::vector<Placed>& expected, size_t from = 0) {
+  ExpectPlacedInOrder(r, expected, from);
 }
 
 // As ExpectPlaced, but an expected x below 0 marks a text that continues its
@@ -48,9 +52,9 @@ inline void ExpectPlacedOnLines(const rt::Recorder& r, std::initializer_list<Pla
     while (k < calls.size() && calls[k].text != e.text) ++k;
     ASSERT_LT(k, calls.size()) << "not drawn (in this order): " << e.text;
     if (e.x >= 0) {
-      EXPECT_NEAR(calls[k].x, e.x, 0.01) << e.text;
+      EXPECT_NEAR(calls[k].x, e.x, kPlaceTolerance) << e.text;
     }
-    EXPECT_NEAR(calls[k].y, e.y, 0.01) << e.text;
+    EXPECT_NEAR(calls[k].y, e.y, kPlaceTolerance) << e.text;
     EXPECT_EQ(calls[k].colour, e.colour) << e.text;
     ++k;
   }

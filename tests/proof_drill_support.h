@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/lesson_steps_support.h"
 #include "tests/lesson_test_support.h"
 
 namespace cwtest {
@@ -25,10 +26,9 @@ inline std::vector<double> Picks(std::initializer_list<std::vector<double>> pick
 
 // Index of the first recorded op from `from` on that matches, or -1.
 inline long FindOp(const rt::Recorder& r, const std::function<bool(const rt::RecordedOp&)>& match, size_t from = 0) {
-  const auto& ops = r.Ops();
-  for (size_t i = from; i < ops.size(); ++i)
-    if (match(ops[i])) return static_cast<long>(i);
-  return -1;
+  const Span rest{from, r.Ops().size()};
+  const size_t i = FindOp(r, rest, match);
+  return i < rest.end ? static_cast<long>(i) : -1;
 }
 
 inline long FindCall(const rt::Recorder& r, rt::TracedName name, size_t from = 0) {
@@ -39,19 +39,6 @@ inline long FindCall(const rt::Recorder& r, rt::TracedName name, size_t from = 0
 inline long FindText(const rt::Recorder& r, const std::string& text, size_t from = 0) {
   return FindOp(
       r, [&](const rt::RecordedOp& op) { return op.op == "call" && op.name == "DrawText" && op.text == text; }, from);
-}
-
-// A text the lesson draws: where, in which colour.
-struct ExpectedText {
-  float x, y, colour;
-  std::string text;
-};
-
-// Every expected text is drawn, in this order, at its place and in its colour.
-inline void ExpectTextsInOrder(const rt::Recorder& r, const std::vector<ExpectedText>& texts, size_t from = 0) {
-  std::vector<Placed> placed;
-  for (const auto& t : texts) placed.push_back({t.text.c_str(), t.x, t.y, t.colour});
-  ExpectPlacedInOrder(r, placed, from, 0.05);
 }
 
 }  // namespace cwtest

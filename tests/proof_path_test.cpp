@@ -16,7 +16,7 @@ namespace {
 using cwtest::ExpectPlaced;
 using cwtest::FindOp;
 using cwtest::Near;
-using cwtest::PlacedText;
+using cwtest::Placed;
 using cwtest::Span;
 using cwtest::StepTexts;
 using cwtest::SubmenuSpan;
@@ -77,7 +77,7 @@ TEST(ProofPathLessons, ProofPathDiagram) {
   for (const CellBox& c : cells)
     EXPECT_TRUE(cwtest::HasFilledBox(r, run.lesson, c.x1, c.y1, c.x2, c.y2, 3, c.fill)) << c.x1 << "," << c.y1;
 
-  const PlacedText placed[] = {
+  const Placed placed[] = {
       {"仮定から結論を導くすじ道", 40, 30, 5},
       {"△ABCと△ADCで", 182, 90, 0},
       {"仮定", 80, 150, 0},
@@ -95,7 +95,7 @@ TEST(ProofPathLessons, ProofPathDiagram) {
       // The second line starts where the first began, not at the margin.
       {"　仮定から結論を導くこと", 108, 590, 0},
   };
-  for (const PlacedText& t : placed) ExpectPlaced(r, run.lesson, t);
+  for (const Placed& t : placed) ExpectPlaced(r, run.lesson, t);
 
   // Four arrows in colour 7, drawn with pen 5, each with one head at its second point.
   struct ArrowEnds {
@@ -141,7 +141,7 @@ TEST(ProofPathLessons, KiteProof) {
   EXPECT_EQ(StepTexts(r, run.lesson), expected);
 
   // The equalities stand in one column: just after "仮定より   " (136 + 3 × 27).
-  const PlacedText placed[] = {
+  const Placed placed[] = {
       {"AB=AD,BC=DC ", 38, 30, 3},
       {"ならば ", 372, 30, 0},
       {"∠ABC=∠ADC", 501, 30, 5},
@@ -163,7 +163,7 @@ TEST(ProofPathLessons, KiteProof) {
       {"A", 986, 100, 0},
       {"D", 1160, 225, 0},
   };
-  for (const PlacedText& t : placed) ExpectPlaced(r, run.lesson, t);
+  for (const Placed& t : placed) ExpectPlaced(r, run.lesson, t);
   EXPECT_EQ(run.unit->GX3(1), 255);
   const float kite[4][2] = {{1000, 150}, {850, 250}, {1000, 450}, {1150, 250}};
   for (int k = 0; k < 4; ++k) {
@@ -208,7 +208,7 @@ TEST(ProofPathLessons, AngleSumAnswer) {
     EXPECT_NEAR(unit.t0015(k), points[k][1], 0.06) << "point " << k;
   }
 
-  const PlacedText placed[] = {
+  const Placed placed[] = {
       {"教科書P115 問2 解答", 38, 30, 3},
       {"三角形の3つの内角の和は180%である", 38, 80, 0},
       {"E", unit.GY5(7) - 14, unit.t0015(7) - 48, 0},
@@ -221,7 +221,7 @@ TEST(ProofPathLessons, AngleSumAnswer) {
       {"②", 38, 380, 0},
       {"直線の角は１８０%である。", 72, 380, 3},
   };
-  for (const PlacedText& t : placed) ExpectPlaced(r, run.lesson, t);
+  for (const Placed& t : placed) ExpectPlaced(r, run.lesson, t);
 
   // One parallel mark on AB at six tenths from A and one at the middle of EC,
   // both pointing the way of A to B: two lines in colour 3 meet at each tip,

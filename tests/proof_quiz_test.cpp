@@ -13,7 +13,7 @@ struct FigureCase {
   const char* name;
   void (cw::ProofDrills::*draw)();
   std::vector<std::tuple<int, float, float>> points;  // point number, x, y
-  std::vector<ExpectedText> letters;
+  std::vector<Placed> letters;
   std::vector<std::vector<int>> outlines;  // point numbers of each polyline
 };
 
@@ -22,12 +22,12 @@ TEST(QuizFigures, PointsLettersAndOutlines) {
       {"kite",
        &cw::ProofDrills::DrawQuizKiteFigure,
        {{1, 1000, 160}, {2, 840, 260}, {3, 1000, 440}, {4, 1160, 260}},
-       {{986, 110, 0, "A"}, {986, 448, 0, "C"}, {800, 235, 0, "B"}, {1170, 235, 0, "D"}},
+       {{"A", 986, 110, 0}, {"C", 986, 448, 0}, {"B", 800, 235, 0}, {"D", 1170, 235, 0}},
        {{1, 2, 3, 4, 1}}},
       {"crossing",
        &cw::ProofDrills::DrawQuizCrossingFigure,
        {{1, 840, 160}, {2, 880, 480}, {3, 1160, 160}, {4, 1120, 480}, {5, 1000, 342.857f}},
-       {{826, 110, 0, "A"}, {1146, 110, 0, "C"}, {840, 455, 0, "B"}, {1130, 455, 0, "D"}, {986, 282.857f, 0, "E"}},
+       {{"A", 826, 110, 0}, {"C", 1146, 110, 0}, {"B", 840, 455, 0}, {"D", 1130, 455, 0}, {"E", 986, 282.857f, 0}},
        {{1, 2, 3, 4, 1}}},
       {"shared vertex",
        &cw::ProofDrills::DrawQuizSharedVertexFigure,
@@ -38,11 +38,11 @@ TEST(QuizFigures, PointsLettersAndOutlines) {
         {5, 1066.766f, 241.217f},
         {10, 1036.597f, 262.342f},
         {11, 989.513f, 363.310f}},
-       {{1210, 375, 0, "A"},
-        {928.597f, 99.224f, 0, "B"},
-        {978.723f, 400, 0, "C"},
-        {800, 375, 0, "D"},
-        {1076.766f, 216.217f, 0, "E"}},
+       {{"A", 1210, 375, 0},
+        {"B", 928.597f, 99.224f, 0},
+        {"C", 978.723f, 400, 0},
+        {"D", 800, 375, 0},
+        {"E", 1076.766f, 216.217f, 0}},
        {{1, 2, 3, 1}, {1, 5, 4, 1}}},
   };
   for (const auto& c : cases) {
@@ -57,7 +57,7 @@ TEST(QuizFigures, PointsLettersAndOutlines) {
       EXPECT_NEAR(u.GY5(k), x, 0.01) << "point " << k;
       EXPECT_NEAR(u.t0015(k), y, 0.01) << "point " << k;
     }
-    for (const auto& letter : c.letters) ExpectTextsInOrder(run.recorder, {letter});
+    for (const auto& letter : c.letters) ExpectPlaced(run.recorder, {letter});
     auto connects = OpsOf(run.recorder, "connect");
     ASSERT_EQ(connects.size(), c.outlines.size());
     for (size_t i = 0; i < connects.size(); ++i) {
@@ -109,16 +109,16 @@ TEST(HypothesisConclusionQuiz, EachProblemStatesAndRevealsItsTexts) {
     u.RunHypothesisConclusionQuiz();
     EXPECT_EQ(u.T(3), n);
     EXPECT_EQ(u.ZX2, n);
-    ExpectTextsInOrder(run.recorder, {{40, 30, 0, "Q　仮定と結論、合同条件をいいなさい。"},
-                                      {40, 90, 3, p.hypothesis + " ならば " + p.conclusion},
-                                      {40, 150, 0, "①仮定…"},
-                                      {40, 260, 0, "②結論…"},
-                                      {40, 370, 0, "③合同条件"},
-                                      {40, 420, 0, " …"},
-                                      {u.GX3(1), 150, 5, p.hypothesis},
-                                      {u.GX3(2), 260, 5, p.conclusion},
-                                      {u.GX3(3), 420, 5, p.condition},
-                                      {40, 480, 7, "教科書P115 問2　をしなさい。"}});
+    ExpectPlaced(run.recorder, {{"Q　仮定と結論、合同条件をいいなさい。", 40, 30, 0},
+                                {p.hypothesis + " ならば " + p.conclusion, 40, 90, 3},
+                                {"①仮定…", 40, 150, 0},
+                                {"②結論…", 40, 260, 0},
+                                {"③合同条件", 40, 370, 0},
+                                {" …", 40, 420, 0},
+                                {p.hypothesis, u.GX3(1), 150, 5},
+                                {p.conclusion, u.GX3(2), 260, 5},
+                                {p.condition, u.GX3(3), 420, 5},
+                                {"教科書P115 問2　をしなさい。", 40, 480, 7}});
     EXPECT_GT(u.GX3(1), 40);
     EXPECT_GT(u.GX3(3), 40);
     EXPECT_EQ(CountCalls(run.recorder, "PressAnyKey"), 5);
