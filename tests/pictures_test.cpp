@@ -49,7 +49,8 @@ TEST(Pictures, TheSameScreenMatchesAndAMovedLabelDoesNot) {
 }
 
 TEST(Pictures, AMissingOrUnreadableReferenceNeverMatches) {
-  const std::string base = DrawScreen("picture_base", 290);
+  // A name of its own: the tests run in parallel and share test-output/.
+  const std::string base = DrawScreen("picture_unmatched", 290);
   EXPECT_FALSE(cwtest::Matches(cwtest::ComparePngFiles(base, "test-output/no-such-picture.png")));
   EXPECT_FALSE(cwtest::Matches(cwtest::ComparePngFiles(base, std::string(COURSEWARE_TEST_DATA) + "/..")));
 }
