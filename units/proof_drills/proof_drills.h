@@ -69,6 +69,10 @@ class ProofDrills : public Courseware {
   // variants * (T(1) - 1) + T(2) at random, again while T(3) equals ZX2, then
   // keeps T(3) in ZX2.
   void DrawNewProblemNumber(float figures, float variants);
+  // A quiz round's question: a new problem of two per figure with its figure,
+  // the question, the problem's statement and the three answer lines with
+  // their slots 1 to 3 for the hypothesis, the conclusion and the condition.
+  void ShowQuizQuestion();
   // The start of a round of the quiz or the drill: the screen cleared, the text
   // block at (40, 30) with pen 5, a new problem of `variants` per figure and its figure.
   void StartProofRound(float variants);

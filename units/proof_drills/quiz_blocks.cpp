@@ -116,4 +116,18 @@ void ProofDrills::SetQuizProblem() { (this->*QuizBlock(kQuizTexts, T(3)))(); }
 void ProofDrills::MarkQuizGivens() { (this->*QuizBlock(kQuizGivens, T(3)))(); }
 void ProofDrills::MarkQuizDerived() { (this->*QuizBlock(kQuizDerived, T(3)))(); }
 
+void ProofDrills::ShowQuizQuestion() {
+  StartProofRound(2);
+  TextAt(B1, B2, 0, "Q　仮定と結論、合同条件をいいなさい。");
+  SetQuizProblem();
+  TextAt(B1, B2 + 60, 3, XText(1) + " ならば " + XText(2));
+  TextAt(B1, B2 + 60, 0, "①仮定…");
+  KeepAnswerSlot(1);
+  TextAt(B1, B2 + 110, 0, "②結論…");
+  KeepAnswerSlot(2);
+  TextAt(B1, B2 + 110, 0, "③合同条件");
+  TextAt(B1, B2 + 50, 0, " …");
+  KeepAnswerSlot(3);
+}
+
 }  // namespace cw
