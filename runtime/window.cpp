@@ -1,6 +1,8 @@
 #include "runtime/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <poll.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -127,6 +129,9 @@ class WindowBackend : public Backend {
       SDL_Quit();
       return false;
     }
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    if (SDL_GetWindowWMInfo(window_, &wm) && wm.subsystem == SDL_SYSWM_X11) xDisplay_ = wm.info.x11.display;
     SDL_StopTextInput();
     SDL_MaximizeWindow(window_);
     FitToWindow();
@@ -177,11 +182,30 @@ class WindowBackend : public Backend {
   // Handles events for up to `waitMs` (0: only those pending).
   void Pump(int waitMs) {
     SDL_Event e;
-    bool got = waitMs > 0 ? SDL_WaitEventTimeout(&e, waitMs) : SDL_PollEvent(&e);
+    bool got = SDL_PollEvent(&e);
+    if (!got && waitMs > 0) got = WaitEvent(e, waitMs);
     while (got) {
       Handle(e);
       got = SDL_PollEvent(&e);
     }
+  }
+
+  // Waits up to `waitMs` for an event; called when SDL's queue is empty. On X,
+  // SDL's own wait has each event that wakes it send a wake-up message to the
+  // window over a second connection; the one sent for the key that ends the
+  // program can reach the server after the window is gone, and the error it
+  // earns makes Xlib end the process with status 1 when SDL closes that
+  // connection. One thread needs no wake-up, so on X we wait on the connection
+  // itself and nothing is sent to the window.
+  bool WaitEvent(SDL_Event& e, int waitMs) {
+    if (!xDisplay_) return SDL_WaitEventTimeout(&e, waitMs);
+    // Events already read (the copy to the window waits for a reply, which reads
+    // what came before it) would never wake the poll.
+    if (XEventsQueued(xDisplay_, QueuedAfterReading) == 0) {
+      pollfd p{ConnectionNumber(xDisplay_), POLLIN, 0};
+      poll(&p, 1, waitMs);  // a signal ends it early, as SDL's wait does, so Ctrl+C still quits
+    }
+    return SDL_PollEvent(&e);
   }
 
   void Handle(const SDL_Event& e) {
@@ -236,6 +260,7 @@ class WindowBackend : public Backend {
   }
 
   SDL_Window* window_ = nullptr;
+  Display* xDisplay_ = nullptr;  // the window's X connection; null under Wayland
   SDL_Surface* surface_ = nullptr;
   Renderer renderer_;
   std::deque<int> keys_;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the suite builds, runs and is tested with (only what is missing).
 set -euo pipefail
-packages=(build-essential cmake pkg-config libsdl2-dev libcairo2-dev libfontconfig-dev libfreetype-dev
+packages=(build-essential cmake pkg-config libsdl2-dev libx11-dev libcairo2-dev libfontconfig-dev libfreetype-dev
   libgtest-dev googletest libbenchmark-dev fonts-ipafont-gothic fonts-liberation2 fonts-dejavu-core)
 if [ "${1:-}" = "--with-xvfb" ]; then packages+=(xvfb xdotool x11-apps imagemagick clang-format); fi
 # One query for all of them: a start of a program runs this every time.
