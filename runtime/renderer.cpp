@@ -505,4 +505,15 @@ bool Renderer::WritePng(const std::string& path) {
   return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
+bool Renderer::EncodePng(std::string& bytes) {
+  DrawPending();
+  cairo_surface_flush(surface_);
+  bytes.clear();
+  const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  return cairo_surface_write_to_png_stream(surface_, append, &bytes) == CAIRO_STATUS_SUCCESS;
+}
+
 }  // namespace rt

@@ -71,6 +71,9 @@ class Renderer {
 
   // The screen as a PNG file.
   bool WritePng(const std::string& path);
+  // The screen as PNG bytes, for a caller that writes the file itself and
+  // reports its own errors.
+  bool EncodePng(std::string& bytes);
 
   // The advance of one glyph cell of `text`'s first character, for tests of the glyph model.
   struct GlyphBox {

@@ -105,13 +105,17 @@ class WindowBackend : public Backend {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (x && *x && !(wayland && *wayland)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      error = NoDisplayMessage();
+      // SDL's reason tells a display that is not there from a driver that is
+      // missing or misnamed (SDL_VIDEODRIVER).
+      error = NoDisplayMessage() + " (SDL: " + SDL_GetError() + ")";
       return false;
     }
     // Only a real display will do: no silent off-screen or console fallback.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver == "offscreen" || driver == "dummy" || driver == "evdev" || driver == "KMSDRM") {
       error = NoDisplayMessage();
+      const char* asked = std::getenv("SDL_VIDEODRIVER");
+      if (asked && *asked) error += " (SDL_VIDEODRIVER=" + std::string(asked) + " chose a driver that shows no window)";
       SDL_Quit();
       return false;
     }

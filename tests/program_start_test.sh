@@ -10,6 +10,10 @@ while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); d
 set +e; msg=$(env -u WAYLAND_DISPLAY DISPLAY=":$n" "$program" 2>&1); rc=$?; set -e
 [ "$rc" -eq 1 ] || { echo "display :$n gave $rc"; exit 1; }
 [[ "$msg" == *"the X display :$n (DISPLAY) could not be opened"* ]] || { echo "display not named: $msg"; exit 1; }
+# A video driver SDL does not have: SDL's own reason follows.
+set +e; msg=$(env -u WAYLAND_DISPLAY DISPLAY=":$n" SDL_VIDEODRIVER=nosuchdriver "$program" 2>&1); rc=$?; set -e
+[ "$rc" -eq 1 ] || { echo "SDL_VIDEODRIVER=nosuchdriver gave $rc"; exit 1; }
+[[ "$msg" == *"(SDL: nosuchdriver not available)"* ]] || { echo "SDL's reason missing: $msg"; exit 1; }
 set +e; msg=$(env -u WAYLAND_DISPLAY -u DISPLAY "$program" 2>&1); rc=$?; set -e
 [ "$rc" -eq 1 ] || { echo "no display gave $rc"; exit 1; }
 [[ "$msg" == *"no display (set DISPLAY or WAYLAND_DISPLAY)"* ]] || { echo "no display: $msg"; exit 1; }

@@ -41,4 +41,27 @@ XML
 set +e; msg=$(FONTCONFIG_FILE="$out/nofonts.conf" "$tool" varnet --keys '7\n' --png "$out/n.png" 2>&1); rc=$?; set -e
 [ "$rc" -eq 1 ] || { echo "missing font gave $rc"; exit 1; }
 [[ "$msg" == *"missing font"*"install the Debian package fonts-ipafont-gothic"* ]] || { echo "no install hint: $msg"; exit 1; }
+# One file named for both outputs, however spelt, is refused before anything is written.
+for spelling in "$out/both" "$out/./both" "$out/../$(basename "$out")/both"; do
+  set +e; msg=$("$tool" varnet --keys '7\n' --png "$out/both" --log "$spelling" 2>&1); rc=$?; set -e
+  [ "$rc" -eq 2 ] || { echo "--png $out/both --log $spelling gave $rc"; exit 1; }
+  [[ "$msg" == *"one file"* ]] || { echo "same file: unclear message: $msg"; exit 1; }
+  [ ! -e "$out/both" ] || { echo "same file: written anyway"; exit 1; }
+done
+# An output that cannot be written: status 1 and the system's reason. A missing
+# folder is found before the run, so the other output is not even begun.
+check_unwritable() {
+  local reason=$1 other=$2; shift 2
+  set +e; msg=$("$tool" varnet --keys '9\n7\n' "$@" 2>&1); rc=$?; set -e
+  [ "$rc" -eq 1 ] || { echo "$*: gave $rc"; exit 1; }
+  [[ "$msg" == *"cannot write"*": $reason"* ]] || { echo "$*: no reason in: $msg"; exit 1; }
+  [ -z "$other" ] || [ ! -e "$other" ] || { echo "$*: ran although an output could not be written"; exit 1; }
+}
+rm -f "$out/o.png" "$out/o.jsonl"
+check_unwritable "No such file or directory" "$out/o.jsonl" --png "$out/none/s.png" --log "$out/o.jsonl"
+check_unwritable "No such file or directory" "$out/o.png" --log "$out/none/l.jsonl" --png "$out/o.png"
+if [ -w /dev/full ]; then
+  check_unwritable "No space left on device" "" --png /dev/full --log "$out/o.jsonl"
+  check_unwritable "No space left on device" "" --log /dev/full
+fi
 echo "replay tool: ok"
