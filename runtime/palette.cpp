@@ -25,6 +25,9 @@ constexpr Rgb kPalette[16] = {
     {0xFF, 0xFF, 0xFF},  // 15 white background
 };
 
+// The sky blue's ink: at 3.4:1 on the page, where its fill stands at 1.6:1.
+constexpr Rgb kSkyBlueInk = {0x35, 0x92, 0xCF};
+
 double Linear(uint8_t c) {
   double v = c / 255.0;
   return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
@@ -32,14 +35,20 @@ double Linear(uint8_t c) {
 
 double Luminance(Rgb c) { return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b); }
 
+double Ratio(Rgb a, Rgb b) {
+  double la = Luminance(a), lb = Luminance(b);
+  if (la < lb) std::swap(la, lb);
+  return (la + 0.05) / (lb + 0.05);
+}
+
 }  // namespace
 
 Rgb PaletteColour(int index) { return kPalette[std::clamp(index, 0, 15)]; }
 
-double ContrastRatio(int a, int b) {
-  double la = Luminance(PaletteColour(a)), lb = Luminance(PaletteColour(b));
-  if (la < lb) std::swap(la, lb);
-  return (la + 0.05) / (lb + 0.05);
-}
+Rgb InkColour(int index) { return index == 11 ? kSkyBlueInk : PaletteColour(index); }
+
+double ContrastRatio(int ink, int ground) { return Ratio(InkColour(ink), PaletteColour(ground)); }
+
+double FillContrastRatio(int a, int b) { return Ratio(PaletteColour(a), PaletteColour(b)); }
 
 }  // namespace rt

@@ -171,10 +171,10 @@ bool Inside(const Renderer::ScreenArea& a, const Renderer::ScreenArea& box) {
   return a.x0 >= box.x0 && a.y0 >= box.y0 && a.x1 <= box.x1 && a.y1 <= box.y1;
 }
 
-void SetColour(cairo_t* cr, int index) {
-  Rgb c = PaletteColour(index);
-  cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
-}
+void SetSource(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
+// Fills paint in the palette colour; glyphs, lines, outlines and dots in its ink.
+void SetFill(cairo_t* cr, int index) { SetSource(cr, PaletteColour(index)); }
+void SetInk(cairo_t* cr, int index) { SetSource(cr, InkColour(index)); }
 
 // Sets the font of a text operation on cr and calls each(utf8, x, y) with
 // every character and the point of its baseline, the font matrix set for it.
@@ -267,7 +267,7 @@ Renderer::Geometry Renderer::GeometryFor(int pixelW, int pixelH) {
 void Renderer::Prepare(cairo_t* cr, const Geometry& g, bool paintBackground) {
   // Outside the screen: the background colour, so the page looks seamless.
   if (paintBackground) {
-    SetColour(cr, 15);
+    SetFill(cr, 15);
     cairo_paint(cr);
   }
   // The clip takes whole device pixels, so an erase at the screen's edge
@@ -518,7 +518,7 @@ void Renderer::Execute(cairo_t* cr, double scale, const DrawOp& op) {
   // so erasing one leaves no antialiased ring of what was there.
   const double grow = 3.0 / scale;
   auto fillPath = [&](int colour) {
-    SetColour(cr, colour);
+    SetInk(cr, colour);
     if (colour == 15) {
       cairo_fill_preserve(cr);
       cairo_set_line_width(cr, grow);
@@ -528,13 +528,13 @@ void Renderer::Execute(cairo_t* cr, double scale, const DrawOp& op) {
     }
   };
   auto strokePath = [&](int colour) {
-    SetColour(cr, colour);
+    SetInk(cr, colour);
     if (colour == 15) cairo_set_line_width(cr, std::max(op.pen, 0.5f) + grow);
     cairo_stroke(cr);
   };
   switch (op.kind) {
     case DrawOp::Kind::Cls:
-      SetColour(cr, 15);
+      SetFill(cr, 15);
       cairo_paint(cr);
       break;
     case DrawOp::Kind::Line:
@@ -565,13 +565,13 @@ void Renderer::Execute(cairo_t* cr, double scale, const DrawOp& op) {
           cairo_identity_matrix(cr);
         }
         cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
-        SetColour(cr, op.fill);
+        SetFill(cr, op.fill);
         cairo_fill(cr);
       } else {
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
         cairo_rectangle(cr, std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::fabs(op.x2 - op.x1),
                         std::fabs(op.y2 - op.y1));
-        SetColour(cr, op.fill);
+        SetFill(cr, op.fill);
         cairo_fill_preserve(cr);
         strokePath(op.colour);
       }
@@ -594,7 +594,7 @@ void Renderer::Execute(cairo_t* cr, double scale, const DrawOp& op) {
         cairo_arc(cr, op.x1, op.y1, op.r, a0, a1);
       }
       if (op.kind == DrawOp::Kind::Sector) {
-        SetColour(cr, op.fill);
+        SetFill(cr, op.fill);
         cairo_fill_preserve(cr);
       }
       strokePath(op.colour);
@@ -615,7 +615,7 @@ void Renderer::Execute(cairo_t* cr, double scale, const DrawOp& op) {
       for (size_t i = 1; i < op.points.size(); ++i) cairo_line_to(cr, op.points[i].first, op.points[i].second);
       if (op.kind == DrawOp::Kind::Polygon) {
         cairo_close_path(cr);
-        SetColour(cr, op.fill);
+        SetFill(cr, op.fill);
         cairo_fill_preserve(cr);
       }
       strokePath(op.colour);
@@ -628,7 +628,7 @@ void Renderer::Execute(cairo_t* cr, double scale, const DrawOp& op) {
 }
 
 void Renderer::DrawSymbol(cairo_t* cr, const DrawOp& op) {
-  SetColour(cr, op.colour);
+  SetInk(cr, op.colour);
   WalkGlyphs(cr, fonts_->Get(op.font.face, op.font.bold, op.font.italic), op,
              [&](const char* utf8, double x, double y) {
                cairo_move_to(cr, x, y);

@@ -47,6 +47,15 @@ TEST(Palette, EachColourLooksLikeItsName) {
     const bool in = n.hueFrom <= n.hueTo ? h >= n.hueFrom && h <= n.hueTo : h >= n.hueFrom || h <= n.hueTo;
     EXPECT_TRUE(in) << n.index << " " << n.name << ": hue " << h;
   }
+  // The sky blue's labels and lines are a deeper sky blue than its fills; every
+  // other colour draws in its own.
+  EXPECT_TRUE(Hue(rt::InkColour(11)) >= 190 && Hue(rt::InkColour(11)) <= 210)
+      << "ink of 11: hue " << Hue(rt::InkColour(11));
+  for (int i = 0; i < 16; ++i) {
+    if (i == 11) continue;
+    const rt::Rgb ink = rt::InkColour(i), fill = rt::PaletteColour(i);
+    EXPECT_TRUE(ink.r == fill.r && ink.g == fill.g && ink.b == fill.b) << i;
+  }
   // The amber of labels and banner text stands apart from the brown 6.
   EXPECT_GE(rt::ContrastRatio(9, 6), 1.5);
 }

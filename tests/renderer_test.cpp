@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/palette.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -222,6 +223,28 @@ rt::DrawOp FilledBoxOp(float x1, float y1, float x2, float y2, int colour, int f
 // The bottom strip's erase, (0, 657) to (992, 720) with pen 5, over a screen
 // all in black: white are exactly the device pixels that the box, its
 // border's half width included, touches; every pixel beside it keeps its ink.
+// A fill in the sky blue is its pale colour, a line or a dot in it the deeper
+// ink; every other colour is one and the same for both.
+TEST(RendererColours, FillsPaintInThePaletteColourAndLinesInTheInk) {
+  const auto hex = [](rt::Rgb c) { return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b; };
+  for (const int colour : {11, 5, 9}) {
+    SCOPED_TRACE(colour);
+    rt::Renderer renderer;
+    renderer.Draw(FilledBoxOp(100, 100, 200, 200, colour, colour, 1));
+    rt::DrawOp line = LineOp(300, 300, 500, 300, colour);
+    line.pen = 9;
+    renderer.Draw(line);
+    rt::DrawOp dot;
+    dot.kind = rt::DrawOp::Kind::Disc;
+    dot.x1 = 600, dot.y1 = 300, dot.r = 6, dot.colour = colour;
+    renderer.Draw(dot);
+    EXPECT_EQ(PixelAt(renderer, 150, 150), hex(rt::PaletteColour(colour)));
+    EXPECT_EQ(PixelAt(renderer, 400, 300), hex(rt::InkColour(colour)));
+    EXPECT_EQ(PixelAt(renderer, 600, 300), hex(rt::InkColour(colour)));
+  }
+  EXPECT_NE(hex(rt::InkColour(11)), hex(rt::PaletteColour(11)));
+}
+
 TEST(RendererErase, CoversExactlyThePixelsItsBoxTouches) {
   for (const WindowSize size : kWindowSizes) {
     SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));

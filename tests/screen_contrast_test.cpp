@@ -61,16 +61,6 @@ struct Exception {
   const char* text;
   const char* reason;
 };
-// The sky blue 11 is the fill of answer cells, highlighted triangles and set
-// squares, under red answers, black text, teal marks and grey lines; for it
-// to reach 3:1 on white as well, its luminance must fall to 0.30 or below,
-// and then the grey lines on it drop to 1.7:1, the teal marks to 2.6:1 and
-// the red answers to 2.5:1 (or the red must darken to #940000, which puts
-// red on a mid blue in every answer cell). The fills win: they are on many
-// screens, and the few labels and construction arcs drawn in 11 stay light.
-constexpr const char* kSkyBlueFill =
-    "11 is the light fill of the answer cells and highlighted figures: dark enough for white, the red, teal and "
-    "grey drawn on it would no longer read";
 // A label whose place the lesson fixes over part of an angle mark: the dark
 // colours of text and marks must each read on white and on the pale fills, so
 // they cannot also differ in lightness from one another; where the colour is
@@ -81,12 +71,6 @@ const Exception kExceptions[] = {
     {Kind::Glyph, 13, 13, "dostrin", "1\\n5\\n", "",
      "the exterior-angle lesson writes its placeholders in the cell's own colour: they are meant not to show until "
      "the answer is written over them"},
-    {Kind::Shape, 11, 15, "dostrin", "1\\n5\\n", "filled in 13",
-     "the exterior-angle lesson's cells are filled in the pale 13 and framed in the pale 11 (see above): they show "
-     "on the page by their pink and blue, and the text in them reads"},
-    {Kind::Glyph, 11, 15, "sormin", "4\\n1\\n", "DrawText \"c\"", kSkyBlueFill},
-    {Kind::Line, 11, 15, "sormin", "4\\n1\\n", "arc", kSkyBlueFill},
-    {Kind::Line, 11, 15, "varnet", "4\\n1\\n", "", kSkyBlueFill},
     {Kind::Line, 14, 15, "varnet", "1\\n", "line",
      "every fifth line of the squared paper: the ground the figures are drawn on, kept light so the figures and the "
      "amber lines drawn along the paper's lines stand out from it"},
@@ -330,7 +314,7 @@ class ContrastWatch {
     if (border == 15 && fill == 15) return;
     const int ground = Around(share, border, fill);
     if (ground < 0) return;
-    if (rt::ContrastRatio(border, ground) >= rt::ContrastRatio(fill, ground))
+    if (rt::ContrastRatio(border, ground) >= rt::FillContrastRatio(fill, ground))
       Take(Kind::Shape, border, ground, what + " (its border)", at);
     else
       Take(Kind::Shape, fill, ground, what + " (its fill)", at);
