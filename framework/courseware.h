@@ -265,9 +265,11 @@ class Courseware : public SharedState {
   // An open polyline through the points, not painted.
   void PathOfPoints(std::initializer_list<int> points, float colour = 0);
   // DrawPolygon through the points with pen `pen` and outline `colour`; its
-  // letters as DrawPolygon sets them (`labels` empty: none).
+  // letters as DrawPolygon sets them (`labels` empty: none). The label offsets
+  // (CCC2, CCC3) move the first letter only: the label routine clears them
+  // after each letter.
   void PolygonOfPoints(std::initializer_list<int> points, float pen, float colour, float labelDistance,
-                       float labelColour, const Text& labels);
+                       float labelColour, const Text& labels, float firstLabelDx = 0, float firstLabelDy = 0);
   // `count` equal-length ticks in colour 3 across the side from p to q.
   void TickSide(int p, int q, float count, float halfLength = 16);
   // An angle mark: a sector of `radius` painted in `fill` and outlined in
@@ -286,11 +288,11 @@ class Courseware : public SharedState {
     float labelDx = 0, labelDy = 0;
   };
   void MarkAngle(int vertex, int first, int second, const AngleLook& look);
-  // A dotted bow over the side first-second in `colour` (dots and label): the
-  // side it bulges to (LEM), its bulge, the dot step in degrees, the label and
-  // the label's extra y offset.
+  // A dotted bow over the side first-second in `colour`: the side it bulges to
+  // (LEM), its bulge, the dot step in degrees, the label, the label's extra y
+  // offset and its colour (without one, the dots' colour).
   void DottedBow(int first, int second, float colour, float side, float bulge, float step, const Text& label = "",
-                 float raise = 0);
+                 float raise = 0, std::optional<float> labelColour = std::nullopt);
 
   // Ticks across the side from p to q: `count` of them, `halfLength` to each
   // side, in `colour`; spacing and shift are set on every call.
@@ -310,8 +312,9 @@ class Courseware : public SharedState {
   };
   void ParallelArrows(int p, int q, const ArrowLook& look);
   // A right-angle square of side `side` at `vertex` between its rays to first
-  // and second.
-  void RightAngleMark(int vertex, int first, int second, float side, float colour);
+  // and second. The side flag (A41) -1 takes the rays the other way round: the
+  // same square, its corner points listed from the second ray.
+  void RightAngleMark(int vertex, int first, int second, float side, float colour, float sideFlag = 1);
   // A text on the bisector of the angle at `vertex` swept from the ray to
   // `first` round to the ray to `second`, `distance` out, moved by (dx, dy);
   // no mark is drawn.

@@ -29,9 +29,9 @@ void Courseware::ParallelArrows(int p, int q, const ArrowLook& look) {
   DrawParallelArrowMarks();
 }
 
-void Courseware::RightAngleMark(int vertex, int first, int second, float side, float colour) {
+void Courseware::RightAngleMark(int vertex, int first, int second, float side, float colour, float sideFlag) {
   SetAnglePoints(vertex, first, second);
-  A41 = 1;
+  A41 = sideFlag;
   XW = side;
   NO = colour;
   DrawRightAngleMark();

@@ -143,7 +143,7 @@ void Courseware::PathOfPoints(std::initializer_list<int> points, float colour) {
 }
 
 void Courseware::PolygonOfPoints(std::initializer_list<int> points, float pen, float colour, float labelDistance,
-                                 float labelColour, const Text& labels) {
+                                 float labelColour, const Text& labels, float firstLabelDx, float firstLabelDy) {
   int row = 0;
   for (int k : points) {
     ++row;
@@ -156,8 +156,8 @@ void Courseware::PolygonOfPoints(std::initializer_list<int> points, float pen, f
   XW = labelDistance;
   YMOTO = labelColour;
   ZX1 = labels;
-  CCC2 = 0;
-  CCC3 = 0;
+  CCC2 = firstLabelDx;
+  CCC3 = firstLabelDy;
   XCompact = 0;
   DrawPolygon();
 }
@@ -184,13 +184,13 @@ void Courseware::MarkAngle(int vertex, int first, int second, const AngleLook& l
 }
 
 void Courseware::DottedBow(int first, int second, float colour, float side, float bulge, float step, const Text& label,
-                           float raise) {
+                           float raise, std::optional<float> labelColour) {
   AAVertex = GY5(first);
   IB8 = t0015(first);
   ZY0 = GY5(second);
   A21 = t0015(second);
   NO = colour;
-  YMOTO = colour;
+  YMOTO = labelColour.value_or(colour);
   LEM = side;
   YBulge = bulge;
   TANI = step;

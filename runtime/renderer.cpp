@@ -153,9 +153,78 @@ bool CoversScreen(const DrawOp& op) {
          std::max(op.y1, op.y2) >= kScreenHeight;
 }
 
+// An erase: a box painted all in the background colour. It covers the device
+// pixels its box touches in full (see Execute).
+bool IsErase(const DrawOp& op) {
+  return op.kind == DrawOp::Kind::FilledBox && op.fill == 15 && op.colour == 15 && std::isfinite(op.x1) &&
+         std::isfinite(op.y1) && std::isfinite(op.x2) && std::isfinite(op.y2);
+}
+
+// The box a filled box paints, its border's half width included, in screen units.
+Renderer::ScreenArea PaintedBox(const DrawOp& op) {
+  const double hw = std::max(op.pen, 0.5f) / 2.0;
+  return {std::min(op.x1, op.x2) - hw, std::min(op.y1, op.y2) - hw, std::max(op.x1, op.x2) + hw,
+          std::max(op.y1, op.y2) + hw};
+}
+
+bool Inside(const Renderer::ScreenArea& a, const Renderer::ScreenArea& box) {
+  return a.x0 >= box.x0 && a.y0 >= box.y0 && a.x1 <= box.x1 && a.y1 <= box.y1;
+}
+
+void SetSource(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
+// Fills paint in the palette colour; glyphs, lines, outlines and dots in its ink.
+void SetFill(cairo_t* cr, int index) { SetSource(cr, PaletteColour(index)); }
+void SetInk(cairo_t* cr, int index) { SetSource(cr, InkColour(index)); }
+
+// Sets the font of a text operation on cr and calls each(utf8, x, y) with
+// every character and the point of its baseline, the font matrix set for it.
+template <class Each>
+void WalkGlyphs(cairo_t* cr, cairo_font_face_t* face, const DrawOp& op, Each&& each) {
+  const FontState& f = op.font;
+  cairo_set_font_face(cr, face);
+  GlyphPlacement pl = Place(f.face, f.size, op.sx, op.sy);
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, pl.emW, pl.emH);
+  cairo_set_font_matrix(cr, &m);
+  double baseline = pl.baselineFromTop;
+  if (f.face == Face::Gothic) {
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    baseline = pl.emH * fe.ascent / std::max(fe.ascent + fe.descent, 1e-6);
+  }
+  double x = op.x1;
+  for (const std::string& ch : SplitChars(op.text.Bytes())) {
+    std::string utf8 = f.face == Face::ScriptEll && ch == "l" ? std::string("\u2113") : Cp932ToUtf8(ch);
+    // The full-width degree sign sits at the left of its cell; narrowed a little
+    // it stays within the 12 pixels the text engine gives it.
+    const bool degree = f.face == Face::Gothic && utf8 == "\u00b0";
+    if (degree) {
+      cairo_matrix_init_scale(&m, pl.emW * 0.75, pl.emH);
+      cairo_set_font_matrix(cr, &m);
+    }
+    each(utf8.c_str(), x, op.y1 + baseline);
+    if (degree) {
+      cairo_matrix_init_scale(&m, pl.emW, pl.emH);
+      cairo_set_font_matrix(cr, &m);
+    }
+    if (pl.fixedCell) {
+      x += ch.size() == 2 ? pl.emW : pl.emW / 2;
+    } else {
+      cairo_text_extents_t te;
+      cairo_text_extents(cr, utf8.c_str(), &te);
+      x += te.x_advance;
+    }
+  }
+}
+
 // Deferred operations drawn at once beyond this many, so memory stays bounded
 // on screens that are never cleared.
 constexpr size_t kMaxPending = 4096;
+
+// The smallest scale an operation's reach holds for when the surface is
+// larger: its pixel sets the allowance for glyph hinting and for the ring that
+// a line or dot in the background colour paints.
+constexpr double kSmallestReachScale = 0.5;
 
 }  // namespace
 
@@ -166,59 +235,91 @@ bool DrawOp::operator==(const DrawOp& o) const {
          font.bold == o.font.bold && font.italic == o.font.italic;
 }
 
-Renderer::Renderer() : fonts_(std::make_unique<Fonts>()) { Resize(kScreenWidth, kScreenHeight); }
+Renderer::Renderer() : fonts_(std::make_unique<Fonts>()) {
+  measureSurface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+  measure_ = cairo_create(measureSurface_);
+  cairo_font_options_t* fo = cairo_font_options_create();
+  cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(measure_, fo);
+  cairo_font_options_destroy(fo);
+  Resize(kScreenWidth, kScreenHeight);
+}
 
 Renderer::~Renderer() {
   DropFolded();
   if (cr_) cairo_destroy(cr_);
   if (surface_) cairo_surface_destroy(surface_);
+  cairo_destroy(measure_);
+  cairo_surface_destroy(measureSurface_);
+}
+
+Renderer::Geometry Renderer::GeometryFor(int pixelW, int pixelH) {
+  Geometry g;
+  g.w = std::max(pixelW, 1);
+  g.h = std::max(pixelH, 1);
+  g.scale = std::min(static_cast<double>(g.w) / kScreenWidth, static_cast<double>(g.h) / kScreenHeight);
+  g.offX = (g.w - kScreenWidth * g.scale) / 2;
+  g.offY = (g.h - kScreenHeight * g.scale) / 2;
+  return g;
+}
+
+void Renderer::Prepare(cairo_t* cr, const Geometry& g, bool paintBackground) {
+  // Outside the screen: the background colour, so the page looks seamless.
+  if (paintBackground) {
+    SetFill(cr, 15);
+    cairo_paint(cr);
+  }
+  // The clip takes whole device pixels, so an erase at the screen's edge
+  // covers its pixels in full there too.
+  const double x0 = std::floor(g.offX), y0 = std::floor(g.offY);
+  cairo_rectangle(cr, x0, y0, std::ceil(g.offX + kScreenWidth * g.scale) - x0,
+                  std::ceil(g.offY + kScreenHeight * g.scale) - y0);
+  cairo_clip(cr);
+  cairo_translate(cr, g.offX, g.offY);
+  cairo_scale(cr, g.scale, g.scale);
+  cairo_font_options_t* fo = cairo_font_options_create();
+  cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_SLIGHT);
+  cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr, fo);
+  cairo_font_options_destroy(fo);
 }
 
 void Renderer::Resize(int pixelW, int pixelH) {
   // The old image goes; the kept operations are drawn again below.
   pending_.clear();
-  pixelW = std::max(pixelW, 1);
-  pixelH = std::max(pixelH, 1);
   if (cr_) cairo_destroy(cr_);
   if (surface_) cairo_surface_destroy(surface_);
-  pixelW_ = pixelW;
-  pixelH_ = pixelH;
-  surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixelW, pixelH);
+  geom_ = GeometryFor(pixelW, pixelH);
+  surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, geom_.w, geom_.h);
   cr_ = cairo_create(surface_);
-  scale_ = std::min(static_cast<double>(pixelW) / kScreenWidth, static_cast<double>(pixelH) / kScreenHeight);
-  offX_ = (pixelW - kScreenWidth * scale_) / 2;
-  offY_ = (pixelH - kScreenHeight * scale_) / 2;
-  // Outside the screen: the background colour, so the page looks seamless.
-  SetColour(15);
-  cairo_paint(cr_);
-  cairo_translate(cr_, offX_, offY_);
-  cairo_scale(cr_, scale_, scale_);
-  cairo_rectangle(cr_, 0, 0, kScreenWidth, kScreenHeight);
-  cairo_clip(cr_);
-  cairo_font_options_t* fo = cairo_font_options_create();
-  cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_SLIGHT);
-  cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
-  cairo_set_font_options(cr_, fo);
-  cairo_font_options_destroy(fo);
-  if (folded_) {
-    // Screen point u stands at pixel foldedOff + u * foldedScale of the image.
-    cairo_save(cr_);
-    cairo_scale(cr_, 1 / foldedScale_, 1 / foldedScale_);
-    cairo_translate(cr_, -foldedOffX_, -foldedOffY_);
-    cairo_set_source_surface(cr_, folded_, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
-    cairo_paint(cr_);
-    cairo_restore(cr_);
-  }
-  for (const DrawOp& op : kept_) Execute(op);
+  Prepare(cr_, geom_, true);
+  PaintFolded(cr_, geom_);
+  for (const Kept& k : kept_) Execute(cr_, geom_.scale, k.op);
   dirty_ = false;
-  MarkDirty(-offX_ / scale_, -offY_ / scale_, (pixelW_ - offX_) / scale_, (pixelH_ - offY_) / scale_);
+  MarkDirty(-geom_.offX / geom_.scale, -geom_.offY / geom_.scale, (geom_.w - geom_.offX) / geom_.scale,
+            (geom_.h - geom_.offY) / geom_.scale);
 }
 
-void Renderer::SetColour(int index) {
-  Rgb c = PaletteColour(index);
-  cairo_set_source_rgb(cr_, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+void Renderer::SetDisplaySize(int pixelW, int pixelH) { display_ = GeometryFor(pixelW, pixelH); }
+
+void Renderer::PaintFolded(cairo_t* cr, const Geometry& g) {
+  if (!folded_) return;
+  cairo_save(cr);
+  if (foldedGeom_ == g) {
+    // Drawn at this very geometry: pixel for pixel.
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, folded_, 0, 0);
+  } else {
+    // Screen point u stands at pixel foldedOff + u * foldedScale of the image.
+    cairo_scale(cr, 1 / foldedGeom_.scale, 1 / foldedGeom_.scale);
+    cairo_translate(cr, -foldedGeom_.offX, -foldedGeom_.offY);
+    cairo_set_source_surface(cr, folded_, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  }
+  cairo_paint(cr);
+  cairo_restore(cr);
 }
 
 void Renderer::DeferDrawing(bool defer) {
@@ -227,7 +328,7 @@ void Renderer::DeferDrawing(bool defer) {
 }
 
 void Renderer::DrawPending() {
-  for (const DrawOp& op : pending_) Execute(op);
+  for (const DrawOp& op : pending_) Execute(cr_, geom_.scale, op);
   pending_.clear();
 }
 
@@ -237,7 +338,7 @@ void Renderer::Draw(const DrawOp& op) {
     pending_.push_back(op);
     if (pending_.size() >= kMaxPending) DrawPending();
   } else {
-    Execute(op);
+    Execute(cr_, geom_.scale, op);
   }
   if (keep_) Keep(op);
   double m = op.pen + 3;
@@ -281,40 +382,125 @@ Renderer::PixelRect Renderer::TakeDirty() {
   if (!dirty_) return {};
   dirty_ = false;
   // Clamped before the conversion: a drawing far off the screen is no int.
-  auto clampX = [&](double v) { return static_cast<int>(std::floor(std::clamp(v, 0.0, double(pixelW_)))); };
-  auto clampY = [&](double v) { return static_cast<int>(std::floor(std::clamp(v, 0.0, double(pixelH_)))); };
-  int x0 = clampX(offX_ + dirtyX0_ * scale_), y0 = clampY(offY_ + dirtyY0_ * scale_);
-  int x1 = clampX(offX_ + dirtyX1_ * scale_ + 2), y1 = clampY(offY_ + dirtyY1_ * scale_ + 2);
+  auto clampX = [&](double v) { return static_cast<int>(std::floor(std::clamp(v, 0.0, double(geom_.w)))); };
+  auto clampY = [&](double v) { return static_cast<int>(std::floor(std::clamp(v, 0.0, double(geom_.h)))); };
+  int x0 = clampX(geom_.offX + dirtyX0_ * geom_.scale), y0 = clampY(geom_.offY + dirtyY0_ * geom_.scale);
+  int x1 = clampX(geom_.offX + dirtyX1_ * geom_.scale + 2), y1 = clampY(geom_.offY + dirtyY1_ * geom_.scale + 2);
   if (x1 <= x0 || y1 <= y0) return {};
   return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Renderer::ScreenArea Renderer::Reach(const DrawOp& op) {
+  // One device pixel at the smaller of the present scale and the smallest one
+  // reckoned with.
+  const double px = 1.0 / std::min(geom_.scale, kSmallestReachScale);
+  const double half = std::max(op.pen, 0.5f) / 2.0;
+  // Strokes in the background colour reach 1.5 device pixels further (Execute).
+  auto stroke = [&](int colour) { return half + (colour == 15 ? 1.5 * px : 0.0); };
+  auto around = [](double x0, double y0, double x1, double y1, double d) {
+    return ScreenArea{x0 - d, y0 - d, x1 + d, y1 + d};
+  };
+  switch (op.kind) {
+    case DrawOp::Kind::Cls:
+      return {0, 0, kScreenWidth, kScreenHeight};
+    case DrawOp::Kind::Line:
+    case DrawOp::Kind::Box:
+      return around(std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::max(op.x1, op.x2), std::max(op.y1, op.y2),
+                    stroke(op.colour));
+    case DrawOp::Kind::FilledBox:
+      // All one colour it paints its box; an erase snaps it outward to whole
+      // pixels, which stay inside any later erase whose box holds this one.
+      if (op.colour == op.fill) return PaintedBox(op);
+      return around(std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::max(op.x1, op.x2), std::max(op.y1, op.y2),
+                    stroke(op.colour));
+    case DrawOp::Kind::Arc:
+    case DrawOp::Kind::Sector:
+      return around(op.x1, op.y1, op.x1, op.y1, std::max(op.r, 0.0f) + stroke(op.colour));
+    case DrawOp::Kind::Disc:
+      return around(op.x1, op.y1, op.x1, op.y1, std::max(op.r, 1.0f) + (op.colour == 15 ? 1.5 * px : 0.0));
+    case DrawOp::Kind::Polyline:
+    case DrawOp::Kind::Polygon: {
+      if (op.points.empty()) return around(op.x1, op.y1, op.x1, op.y1, 0);
+      ScreenArea a{op.points[0].first, op.points[0].second, op.points[0].first, op.points[0].second};
+      for (auto& [x, y] : op.points)
+        a = {std::min<double>(a.x0, x), std::min<double>(a.y0, y), std::max<double>(a.x1, x),
+             std::max<double>(a.y1, y)};
+      return around(a.x0, a.y0, a.x1, a.y1, stroke(op.colour));
+    }
+    case DrawOp::Kind::Symbol: {
+      // The ink of the glyphs as drawn without hinting. Glyphs are placed on
+      // whole pixels (half a pixel either way) and hinted upright only (half a
+      // pixel more up or down).
+      ScreenArea a{op.x1, op.y1, op.x1, op.y1};
+      cairo_save(measure_);
+      WalkGlyphs(measure_, fonts_->Get(op.font.face, op.font.bold, op.font.italic), op,
+                 [&](const char* utf8, double x, double y) {
+                   cairo_text_extents_t te;
+                   cairo_text_extents(measure_, utf8, &te);
+                   if (te.width <= 0 || te.height <= 0) return;
+                   double x0 = x + te.x_bearing, x1 = x0 + te.width;
+                   const double y0 = y + te.y_bearing, y1 = y0 + te.height;
+                   if (op.font.italic && op.font.face != Face::Serif) {
+                     // The slant made from an upright face leans the glyph right above the baseline.
+                     x0 -= 0.25 * std::max(y1 - y, 0.0);
+                     x1 += 0.25 * std::max(y - y0, 0.0);
+                   }
+                   a = {std::min(a.x0, x0), std::min(a.y0, y0), std::max(a.x1, x1), std::max(a.y1, y1)};
+                 });
+      cairo_restore(measure_);
+      return {a.x0 - px / 2, a.y0 - px, a.x1 + px / 2, a.y1 + px};
+    }
+  }
+  return {0, 0, kScreenWidth, kScreenHeight};
 }
 
 void Renderer::Keep(const DrawOp& op) {
   if (CoversScreen(op)) {
     kept_.clear();
     DropFolded();
+  } else if (IsErase(op)) {
+    // What the erase paints over in full no longer shows at any size.
+    const ScreenArea box = PaintedBox(op);
+    std::erase_if(kept_, [&](const Kept& k) { return Inside(k.reach, box); });
   }
   size_t n = kept_.size();
   // A blinking cursor draws and erases the same dot over and over: keep one pair.
-  if (n >= 3 && op == kept_[n - 2] && kept_[n - 1] == kept_[n - 3]) return;
-  kept_.push_back(op);
+  if (n >= 3 && op == kept_[n - 2].op && kept_[n - 1].op == kept_[n - 3].op) return;
+  kept_.push_back({op, Reach(op)});
   if (kept_.size() > kKeptBound) Fold();
 }
 
 void Renderer::Fold() {
-  // The surface shows every kept operation once the deferred ones are drawn:
-  // it becomes the image.
-  DrawPending();
-  cairo_surface_flush(surface_);
-  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixelW_, pixelH_);
-  cairo_t* cr = cairo_create(image);
-  cairo_set_source_surface(cr, surface_, 0, 0);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  DropFolded();
-  folded_ = image;
-  foldedScale_ = scale_, foldedOffX_ = offX_, foldedOffY_ = offY_;
+  // Folded at the display's size when the surface is smaller, so that the
+  // window can grow to it and stay sharp.
+  const Geometry g = display_ && display_->scale > geom_.scale ? *display_ : geom_;
+  if (!folded_ || !(foldedGeom_ == g)) {
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, g.w, g.h);
+    cairo_t* cr = cairo_create(image);
+    Prepare(cr, g, true);
+    PaintFolded(cr, g);
+    cairo_destroy(cr);
+    DropFolded();
+    folded_ = image;
+    foldedGeom_ = g;
+  }
+  if (g == geom_) {
+    // The surface shows every kept operation once the deferred ones are drawn:
+    // it becomes the image.
+    DrawPending();
+    cairo_surface_flush(surface_);
+    cairo_t* cr = cairo_create(folded_);
+    cairo_set_source_surface(cr, surface_, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+  } else {
+    cairo_t* cr = cairo_create(folded_);
+    Prepare(cr, g, false);
+    for (const Kept& k : kept_) Execute(cr, g.scale, k.op);
+    cairo_destroy(cr);
+  }
+  cairo_surface_mark_dirty(folded_);
   kept_.clear();
 }
 
@@ -323,17 +509,16 @@ void Renderer::DropFolded() {
   folded_ = nullptr;
 }
 
-void Renderer::Execute(const DrawOp& op) {
-  cairo_t* cr = cr_;
+void Renderer::Execute(cairo_t* cr, double scale, const DrawOp& op) {
   cairo_save(cr);
   cairo_set_line_width(cr, std::max(op.pen, 0.5f));
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  // Paint in the background colour reaches one device pixel further, so erasing
-  // leaves no antialiased ring of what was there.
-  const double grow = 3.0 / scale_;
+  // Lines and dots in the background colour reach 1.5 device pixels further,
+  // so erasing one leaves no antialiased ring of what was there.
+  const double grow = 3.0 / scale;
   auto fillPath = [&](int colour) {
-    SetColour(colour);
+    SetInk(cr, colour);
     if (colour == 15) {
       cairo_fill_preserve(cr);
       cairo_set_line_width(cr, grow);
@@ -343,13 +528,13 @@ void Renderer::Execute(const DrawOp& op) {
     }
   };
   auto strokePath = [&](int colour) {
-    SetColour(colour);
+    SetInk(cr, colour);
     if (colour == 15) cairo_set_line_width(cr, std::max(op.pen, 0.5f) + grow);
     cairo_stroke(cr);
   };
   switch (op.kind) {
     case DrawOp::Kind::Cls:
-      SetColour(15);
+      SetFill(cr, 15);
       cairo_paint(cr);
       break;
     case DrawOp::Kind::Line:
@@ -364,19 +549,29 @@ void Renderer::Execute(const DrawOp& op) {
       strokePath(op.colour);
       break;
     case DrawOp::Kind::FilledBox:
-      cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-      cairo_rectangle(cr, std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::fabs(op.x2 - op.x1),
-                      std::fabs(op.y2 - op.y1));
       if (op.colour == op.fill) {
         // All one colour: the border is part of the fill.
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
-        cairo_new_path(cr);
-        double hw = std::max(op.pen, 0.5f) / 2.0;
-        cairo_rectangle(cr, std::min(op.x1, op.x2) - hw, std::min(op.y1, op.y2) - hw, std::fabs(op.x2 - op.x1) + 2 * hw,
-                        std::fabs(op.y2 - op.y1) + 2 * hw);
-        fillPath(op.fill);
+        ScreenArea box = PaintedBox(op);
+        if (op.fill == 15) {
+          // An erase paints every device pixel its box touches, in full and
+          // no further: nothing of what it covers is left as a ring, and
+          // nothing beside it is touched.
+          if (!IsErase(op)) break;
+          cairo_user_to_device(cr, &box.x0, &box.y0);
+          cairo_user_to_device(cr, &box.x1, &box.y1);
+          auto whole = [](double v) { return std::clamp(v, -1e6, 1e6); };
+          box = {std::floor(whole(box.x0)), std::floor(whole(box.y0)), std::ceil(whole(box.x1)),
+                 std::ceil(whole(box.y1))};
+          cairo_identity_matrix(cr);
+        }
+        cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+        SetFill(cr, op.fill);
+        cairo_fill(cr);
       } else {
-        SetColour(op.fill);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+        cairo_rectangle(cr, std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::fabs(op.x2 - op.x1),
+                        std::fabs(op.y2 - op.y1));
+        SetFill(cr, op.fill);
         cairo_fill_preserve(cr);
         strokePath(op.colour);
       }
@@ -399,7 +594,7 @@ void Renderer::Execute(const DrawOp& op) {
         cairo_arc(cr, op.x1, op.y1, op.r, a0, a1);
       }
       if (op.kind == DrawOp::Kind::Sector) {
-        SetColour(op.fill);
+        SetFill(cr, op.fill);
         cairo_fill_preserve(cr);
       }
       strokePath(op.colour);
@@ -420,58 +615,25 @@ void Renderer::Execute(const DrawOp& op) {
       for (size_t i = 1; i < op.points.size(); ++i) cairo_line_to(cr, op.points[i].first, op.points[i].second);
       if (op.kind == DrawOp::Kind::Polygon) {
         cairo_close_path(cr);
-        SetColour(op.fill);
+        SetFill(cr, op.fill);
         cairo_fill_preserve(cr);
       }
       strokePath(op.colour);
       break;
     case DrawOp::Kind::Symbol:
-      DrawSymbol(op);
+      DrawSymbol(cr, op);
       break;
   }
   cairo_restore(cr);
 }
 
-void Renderer::DrawSymbol(const DrawOp& op) {
-  cairo_t* cr = cr_;
-  const FontState& f = op.font;
-  bool italic = f.italic;
-  cairo_set_font_face(cr, fonts_->Get(f.face, f.bold, italic));
-  GlyphPlacement pl = Place(f.face, f.size, op.sx, op.sy);
-  cairo_matrix_t m;
-  cairo_matrix_init_scale(&m, pl.emW, pl.emH);
-  cairo_set_font_matrix(cr, &m);
-  double baseline = pl.baselineFromTop;
-  if (f.face == Face::Gothic) {
-    cairo_font_extents_t fe;
-    cairo_font_extents(cr, &fe);
-    baseline = pl.emH * fe.ascent / std::max(fe.ascent + fe.descent, 1e-6);
-  }
-  SetColour(op.colour);
-  double x = op.x1;
-  for (const std::string& ch : SplitChars(op.text.Bytes())) {
-    std::string utf8 = f.face == Face::ScriptEll && ch == "l" ? std::string("\u2113") : Cp932ToUtf8(ch);
-    // The full-width degree sign sits at the left of its cell; narrowed a little
-    // it stays within the 12 pixels the text engine gives it.
-    const bool degree = f.face == Face::Gothic && utf8 == "\u00b0";
-    if (degree) {
-      cairo_matrix_init_scale(&m, pl.emW * 0.75, pl.emH);
-      cairo_set_font_matrix(cr, &m);
-    }
-    cairo_move_to(cr, x, op.y1 + baseline);
-    cairo_show_text(cr, utf8.c_str());
-    if (degree) {
-      cairo_matrix_init_scale(&m, pl.emW, pl.emH);
-      cairo_set_font_matrix(cr, &m);
-    }
-    if (pl.fixedCell) {
-      x += ch.size() == 2 ? pl.emW : pl.emW / 2;
-    } else {
-      cairo_text_extents_t te;
-      cairo_text_extents(cr, utf8.c_str(), &te);
-      x += te.x_advance;
-    }
-  }
+void Renderer::DrawSymbol(cairo_t* cr, const DrawOp& op) {
+  SetInk(cr, op.colour);
+  WalkGlyphs(cr, fonts_->Get(op.font.face, op.font.bold, op.font.italic), op,
+             [&](const char* utf8, double x, double y) {
+               cairo_move_to(cr, x, y);
+               cairo_show_text(cr, utf8);
+             });
 }
 
 Renderer::GlyphBox Renderer::InkBox(const Text& text, float x, float y, float sx, float sy, const FontState& f) {

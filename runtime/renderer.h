@@ -44,14 +44,19 @@ class Renderer {
     DrawPending();
     return surface_;
   }
-  int PixelWidth() const { return pixelW_; }
-  int PixelHeight() const { return pixelH_; }
+  int PixelWidth() const { return geom_.w; }
+  int PixelHeight() const { return geom_.h; }
 
   // Keep the operations since the last clear, for redrawing after a resize.
-  // Past kKeptBound they are folded into an image of the screen at the
-  // surface's resolution, and only the newer ones are kept on top of it, so a
-  // long session at one screen needs no more memory than a short one.
+  // A kept operation that a later erase covers whole is forgotten, so a screen
+  // erased over and over in the same places keeps a short list. Past
+  // kKeptBound they are folded into an image of the screen, and only the newer
+  // ones are kept on top of it, so a long session at one screen needs no more
+  // memory than a short one. The image is made at the display's size when that
+  // is larger than the surface, so growing the window later keeps it sharp.
   void KeepOperations(bool keep) { keep_ = keep; }
+  // The size of the display the surface is shown on: the largest it is expected to grow to.
+  void SetDisplaySize(int pixelW, int pixelH);
   // Defer drawing until the image is looked at (Surface, WritePng): a run
   // that never looks skips the screens that were cleared before anyone saw
   // them. The image is the same whenever it is looked at.
@@ -59,7 +64,16 @@ class Renderer {
   size_t PendingCount() const { return pending_.size(); }
   size_t KeptCount() const { return kept_.size(); }
   bool HasFoldedImage() const { return folded_ != nullptr; }
+  int FoldedWidth() const { return folded_ ? foldedGeom_.w : 0; }
   static constexpr size_t kKeptBound = 4096;
+
+  // The screen area, in screen units, that an operation can change on a
+  // surface of the present size, of any larger one, and of any at least half
+  // the screen's.
+  struct ScreenArea {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+  ScreenArea Reach(const DrawOp& op);
 
   void Draw(const DrawOp& op);
   // The device pixels changed since the last TakeDirty (empty when none).
@@ -83,10 +97,21 @@ class Renderer {
   GlyphBox InkBox(const Text& text, float x, float y, float sx, float sy, const FontState& font);
 
  private:
-  void Execute(const DrawOp& op);
+  // A surface's size, and where the screen stands on it: screen point u is at
+  // device pixel off + u * scale.
+  struct Geometry {
+    int w = 1, h = 1;
+    double scale = 1, offX = 0, offY = 0;
+    bool operator==(const Geometry&) const = default;
+  };
+  static Geometry GeometryFor(int pixelW, int pixelH);
+  // Sets up a fresh context on a surface of geometry g: screen units, the clip
+  // to the screen and the font options; paints the background when asked.
+  static void Prepare(cairo_t* cr, const Geometry& g, bool paintBackground);
+  void PaintFolded(cairo_t* cr, const Geometry& g);
+  void Execute(cairo_t* cr, double scale, const DrawOp& op);
   void DrawPending();
-  void SetColour(int index);
-  void DrawSymbol(const DrawOp& op);
+  void DrawSymbol(cairo_t* cr, const DrawOp& op);
   void Keep(const DrawOp& op);
   void Fold();
   void DropFolded();
@@ -95,17 +120,24 @@ class Renderer {
 
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
-  int pixelW_ = 0, pixelH_ = 0;
-  double scale_ = 1, offX_ = 0, offY_ = 0;
+  Geometry geom_;
+  std::optional<Geometry> display_;
   bool keep_ = false;
   bool dirty_ = true;
-  std::vector<DrawOp> kept_;
+  struct Kept {
+    DrawOp op;
+    ScreenArea reach;
+  };
+  std::vector<Kept> kept_;
   bool defer_ = false;
   std::vector<DrawOp> pending_;
-  // The screen as it stood when the kept operations were last folded, with the
-  // scale and offset it was drawn at.
+  // The screen as it stood when the kept operations were last folded, and the
+  // geometry it was drawn at.
   cairo_surface_t* folded_ = nullptr;
-  double foldedScale_ = 1, foldedOffX_ = 0, foldedOffY_ = 0;
+  Geometry foldedGeom_;
+  // Measures glyph ink without hinting, the same at every size.
+  cairo_surface_t* measureSurface_ = nullptr;
+  cairo_t* measure_ = nullptr;
   struct Fonts;
   std::unique_ptr<Fonts> fonts_;
 };

@@ -236,6 +236,10 @@ class WindowBackend : public Backend {
     if (!surface_) return;
     if (surface_->w != renderer_.PixelWidth() || surface_->h != renderer_.PixelHeight()) {
       renderer_.KeepOperations(true);
+      // The window can grow to its display: what the renderer folds stays sharp up to that size.
+      SDL_DisplayMode mode;
+      const int display = SDL_GetWindowDisplayIndex(window_);
+      if (display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0) renderer_.SetDisplaySize(mode.w, mode.h);
       renderer_.Resize(surface_->w, surface_->h);
     }
     fullUpdate_ = true;

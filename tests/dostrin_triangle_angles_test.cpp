@@ -337,7 +337,7 @@ TEST(TriangleFigures, AnswersFillTheKeptCellsAtUnchangedSize) {
   EXPECT_FLOAT_EQ(cells5[4].x1, 38);  // cell ③ likewise
 }
 
-TEST(TriangleFigures, LeftTriangleLettersInColourFiveRightInColourZero) {
+TEST(TriangleFigures, LeftTriangleLettersInColourFiveRightInColourZeroEachAMovedLeft) {
   // Whatever colour the typed number left behind.
   cwtest::DostrinRun run("1\\n1\\n");
   run.Start();
@@ -351,6 +351,12 @@ TEST(TriangleFigures, LeftTriangleLettersInColourFiveRightInColourZero) {
     EXPECT_EQ(texts[k].text, letters[k]);
     EXPECT_EQ(texts[k].colour, k < 3 ? 5 : 0) << k;
   }
+  // Each "A" 10 pixels out on its corner's outer bisector, less the lesson's
+  // 10 to the left, which the polygon move used to clear before drawing.
+  EXPECT_NEAR(texts[0].x, 288.99f, kPlaceTolerance);
+  EXPECT_NEAR(texts[0].y, 128.55f, kPlaceTolerance);
+  EXPECT_NEAR(texts[3].x, 968.99f, kPlaceTolerance);
+  EXPECT_NEAR(texts[3].y, 138.55f, kPlaceTolerance);
 }
 
 TEST(TriangleFigures, QuestionTwoApexesFromTheCrossingOfTheirRays) {
@@ -392,15 +398,25 @@ TEST(TriangleFigures, AcuteAndObtuseFiguresAndTheIndentedSecondLine) {
     if (t.text == "　180%より小さい角") secondLineX = t.x;
   }
   EXPECT_FLOAT_EQ(secondLineX, firstLineX);
-  // Filled triangles 13, 11 and 9, and four squares of side 25 in colour 5.
+  // Filled triangles 13, 11 and 9, and four squares of side 25 in colour 5,
+  // each with side flag -1, so drawn from its point on the second ray.
   std::vector<float> paints;
-  int squares = 0;
+  std::vector<std::pair<float, float>> squareStarts;
+  std::vector<float> emptyLabelColours;
   for (const auto& op : NthLessonRun(run.recorder, 1)) {
     if (op.op == "connect" && op.paint) paints.push_back(*op.paint);
-    if (op.op == "connect" && op.points.size() == 3 && op.colour == 5) ++squares;
+    if (op.op == "connect" && op.points.size() == 3 && op.colour == 5) squareStarts.push_back(op.points[0]);
+    if (op.op == "call" && op.name == "DrawText" && op.text.empty()) emptyLabelColours.push_back(op.colour);
   }
   EXPECT_EQ(paints, (std::vector<float>{13, 11, 9}));
-  EXPECT_EQ(squares, 4);
+  const std::pair<float, float> starts[] = {{855, 215}, {680, 215}, {1030, 215}, {915, 550}};
+  ASSERT_EQ(squareStarts.size(), 4u);
+  for (size_t k = 0; k < 4; ++k) {
+    EXPECT_NEAR(squareStarts[k].first, starts[k].first, kPlaceTolerance) << "square " << k;
+    EXPECT_NEAR(squareStarts[k].second, starts[k].second, kPlaceTolerance) << "square " << k;
+  }
+  // The two dotted verticals' empty labels take colour 3, not the dots' 0.
+  EXPECT_EQ(emptyLabelColours, (std::vector<float>{3, 3}));
 }
 
 }  // namespace

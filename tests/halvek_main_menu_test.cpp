@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/lesson_test_support.h"
+#include "tests/pictures.h"
 
 using namespace cwtest;
 
@@ -78,7 +79,7 @@ TEST(HalvekMainMenuScreen, HeadingAndItems) {
                               {"5　終了", 44, 360, 13}});
   // The title is a name, not a formula: no italic letters in the heading.
   for (const auto& op : OpsOf(run.recorder, "symbol")) EXPECT_FALSE(op.italic) << op.text;
-  SavePng(*run.runtime, "halvek_main_menu");
+  ExpectPicture(*run.runtime, "halvek_main_menu");
 }
 
 // Round the menu, the section's sub-menu, the quiz and the drill many times:

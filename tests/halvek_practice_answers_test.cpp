@@ -7,6 +7,7 @@
 
 #include "tests/halvek_answer_support.h"
 #include "tests/lesson_test_support.h"
+#include "tests/pictures.h"
 
 namespace cwtest {
 namespace {
@@ -209,7 +210,7 @@ TEST_P(PracticeAnswers, DrawEachStepAndReturnToTheSubMenuWithoutAFinalPause) {
   while (k < boxes.size() && !IsScreenClear(boxes[k])) ++k;
   ASSERT_LT(k + 1, boxes.size());
   EXPECT_FLOAT_EQ(boxes[k + 1].pen, 5);
-  SavePng(*run.runtime, std::string("halvek_practice_") + a.name);
+  ExpectOrSavePicture(*run.runtime, std::string("halvek_practice_") + a.name);
 }
 
 TEST_P(PracticeAnswers, ChosenTwiceDrawTheSameOps) {

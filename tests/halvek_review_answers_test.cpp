@@ -8,6 +8,7 @@
 
 #include "tests/halvek_answer_support.h"
 #include "tests/lesson_test_support.h"
+#include "tests/pictures.h"
 
 namespace cwtest {
 namespace {
@@ -134,7 +135,7 @@ TEST_P(ReviewAnswers, DrawEachStepAndReturnToTheSubMenuWithoutAFinalPause) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0].text, kItemLine);
   EXPECT_FLOAT_EQ(lines[0].y, 666);
-  SavePng(*run.runtime, std::string("halvek_review_") + a.name);
+  ExpectOrSavePicture(*run.runtime, std::string("halvek_review_") + a.name);
 }
 
 TEST_P(ReviewAnswers, ChosenTwiceDrawTheSameOps) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "tests/pictures.h"
 #include "tests/proof_drill_support.h"
 
 using namespace cwtest;
@@ -132,7 +133,7 @@ TEST(HalvekP117Example, CrossingPointsTextsAndErases) {
   EXPECT_LT(first, FindText(r, "<証明>"));
   ASSERT_GT(second, static_cast<long>(NthCall(r, "PressAnyKey", 17)));
   EXPECT_LT(second, FindText(r, "①,②,③から、"));
-  SavePng(*run.runtime, "halvek_p117_example");
+  ExpectPicture(*run.runtime, "halvek_p117_example");
 }
 
 TEST(HalvekP117Example, MarksAtTheirSteps) {

@@ -1,65 +1,63 @@
-// The palette: every colour the lessons put on another reads on it, and the
-// colours that carry a meaning look like it.
+// The palette: the colours that carry a meaning look like it, and the one
+// screen the lessons never reach still shows.
 #include "runtime/palette.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <algorithm>
 
 namespace {
 
-// Text at 4.5:1 and marks (sectors, dotted bows, outlines) at 3:1 are the usual
-// floors for reading and for telling a shape from its ground.
-constexpr double kText = 4.5;
-constexpr double kMark = 3.0;
-
-struct Pair {
-  int front, ground;
-  double floor;
-  const char* where;
-};
-
-// Every colour the lessons draw on another, and what it is.
-constexpr Pair kPairs[] = {
-    {13, 3, kText, "digits and titles of the number and title cells"},
-    {5, 13, kText, "answers in the answer cells"},
-    {0, 13, kText, "text in the answer cells"},
-    {5, 11, kText, "answers in the sky-blue cells"},
-    {0, 11, kText, "text in the sky-blue cells"},
-    {13, 4, kText, "the number cell on the navy fill"},
-    {13, 10, kText, "odd menu captions on the panel"},
-    {15, 10, kText, "even menu captions on the panel"},
-    {9, 4, kText, "banner text on the key banner"},
-    {9, 12, kText, "banner text on the next-step banner"},
-    {0, 15, kText, "prompts and lesson text"},
-    {3, 15, kText, "headings and lettered corners"},
-    {4, 15, kText, "lesson text"},
-    {5, 15, kText, "answers, highlighted words, typed numbers"},
-    {7, 15, kText, "grey answer lines"},
-    {5, 15, kMark, "answer sectors and the cursor dot"},
-    {3, 15, kMark, "given-angle sectors"},
-    {7, 15, kMark, "dotted bows and grey sectors"},
-    {5, 13, kMark, "answer sectors over a highlighted triangle"},
-    {3, 13, kMark, "ticks and sectors over a highlighted triangle"},
-    {7, 13, kMark, "grey sectors over a highlighted triangle"},
-    {0, 13, kMark, "the outline of a highlighted triangle"},
-    {0, 11, kMark, "the outline of a sky-blue triangle"},
-    // The error message is drawn in 13 on the cleared screen. 13 cannot be light
-    // enough for 0 and a red 5 on it and dark enough for white at once (0 on 13
-    // needs its luminance >= 0.175, 5 on 13 then a 5 darker than 0.0018, which is
-    // black); the cells the learner meets in every lesson win, and the rare error
-    // message stays visible, not crisp.
-    {13, 15, 1.5, "the error message"},
-};
-
-std::string Describe(const Pair& p) {
-  return std::to_string(p.front) + " on " + std::to_string(p.ground) + " (" + p.where + ")";
+// What every lesson draws is measured against its ground by the screen
+// contrast walk; the error screen is the one screen no lesson reaches.
+TEST(Palette, TheErrorMessageStaysVisible) {
+  // The error message is drawn in 13 on the cleared screen. 13 cannot be light
+  // enough for what is drawn on it and dark enough for white at once: at 3:1
+  // on white (luminance 0.30 or below) the red answers in the cells would fall
+  // to 2.5:1 and the grey lines on highlighted triangles to 1.8:1. The cells
+  // the learner meets in every lesson win, and the rare error message stays
+  // visible, not crisp.
+  EXPECT_GE(rt::ContrastRatio(13, 15), 1.5);
 }
 
-TEST(Palette, EveryPairTheLessonsDrawReadsOnItsGround) {
-  for (const Pair& p : kPairs) {
-    EXPECT_GE(rt::ContrastRatio(p.front, p.ground), p.floor) << Describe(p);
+// The hue of a palette colour in degrees, 0 to 360.
+double Hue(rt::Rgb c) {
+  const double r = c.r, g = c.g, b = c.b;
+  const double hi = std::max({r, g, b}), lo = std::min({r, g, b});
+  if (hi == lo) return 0;
+  double h = hi == r ? (g - b) / (hi - lo) : hi == g ? 2 + (b - r) / (hi - lo) : 4 + (r - g) / (hi - lo);
+  h *= 60;
+  return h < 0 ? h + 360 : h;
+}
+
+struct Named {
+  int index;
+  const char* name;
+  double hueFrom, hueTo;  // degrees; a range across 0 has hueFrom > hueTo
+};
+
+// The colours whose name the lessons' colouring relies on keep it: a
+// darkened amber must still be amber, not brown or red.
+TEST(Palette, EachColourLooksLikeItsName) {
+  const Named kNamed[] = {{3, "teal", 175, 195},       {4, "navy", 220, 245},      {5, "red", 355, 5},
+                          {9, "amber", 32, 45},        {11, "sky blue", 190, 210}, {12, "dark red", 335, 5},
+                          {13, "pale rose", 330, 355}, {14, "yellow", 45, 58}};
+  for (const Named& n : kNamed) {
+    const double h = Hue(rt::PaletteColour(n.index));
+    const bool in = n.hueFrom <= n.hueTo ? h >= n.hueFrom && h <= n.hueTo : h >= n.hueFrom || h <= n.hueTo;
+    EXPECT_TRUE(in) << n.index << " " << n.name << ": hue " << h;
   }
+  // The sky blue's labels and lines are a deeper sky blue than its fills; every
+  // other colour draws in its own.
+  EXPECT_TRUE(Hue(rt::InkColour(11)) >= 190 && Hue(rt::InkColour(11)) <= 210)
+      << "ink of 11: hue " << Hue(rt::InkColour(11));
+  for (int i = 0; i < 16; ++i) {
+    if (i == 11) continue;
+    const rt::Rgb ink = rt::InkColour(i), fill = rt::PaletteColour(i);
+    EXPECT_TRUE(ink.r == fill.r && ink.g == fill.g && ink.b == fill.b) << i;
+  }
+  // The amber of labels and banner text stands apart from the brown 6.
+  EXPECT_GE(rt::ContrastRatio(9, 6), 1.5);
 }
 
 TEST(Palette, RedIsAClearRedApartFromBlackAndTeal) {

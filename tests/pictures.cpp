@@ -38,6 +38,18 @@ const std::vector<std::string>& RegisteredPictures() {
       "dostrin_exterior_measure",
       "dostrin_angle_exercise5",
       "dostrin_p107_Practice3Part3",
+      // Halvek: its menu and the richest finished screen of each section.
+      "halvek_main_menu",
+      "halvek_p117_example",
+      "halvek_review_Answer3AngleSums",
+      "halvek_practice_Answer8StarAngles",
+      // Sormin: its menu and the richest finished screen of each section.
+      "sormin_main_menu",
+      "sormin_intro_LineAndCrossingAngles",
+      "sormin_angles_CorrespondingAndAlternateAngles",
+      "sormin_parallel_properties_SetSquareCorrespondingAngles",
+      "sormin_p100_BentPathBetweenParallels",
+      "sormin_angle_exercises_PointOutsideParallels",
   };
   return kPictures;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <set>
 
 #include "tests/test_support.h"
@@ -61,6 +62,8 @@ struct LessonPicture {
   const char* name;
   const char* keys;
 };
+// Printed by its name and keys, not as bytes.
+void PrintTo(const LessonPicture& c, std::ostream* os) { *os << c.name << " after " << c.keys; }
 
 class LessonPictures : public ::testing::TestWithParam<LessonPicture> {};
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/palette.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -171,8 +172,10 @@ TEST(KeptDrawings, AResizeToTheSameSizeAfterAFoldChangesNoPixel) {
 }
 
 // A whole school day of wrong entries at one sub-menu: 100,000 keys that never
-// clear the screen, with the window's keeping of drawings on.
-TEST(KeptDrawings, HundredThousandKeysAtOneScreenStayUnderTheBound) {
+// clear the screen, with the window's keeping of drawings on. Every entry is
+// erased in the same two places, so the kept list stays short and nothing is
+// folded; the screen redrawn from it is the screen as it was drawn.
+TEST(KeptDrawings, HundredThousandKeysAtOneScreenKeepAShortList) {
   std::string keys = "2\\n";
   while (keys.size() < 100000 * 2) keys += "0\\n";  // "0\n" is two keys written as four characters
   cwtest::VarnetRun run(keys);
@@ -183,8 +186,220 @@ TEST(KeptDrawings, HundredThousandKeysAtOneScreenStayUnderTheBound) {
   run.backend->onPoll = [&] { most = std::max(most, renderer.KeptCount()); };
   run.Start();
   EXPECT_EQ(run.backend->KeysLeft(), 0u);
-  EXPECT_TRUE(renderer.HasFoldedImage());
-  EXPECT_LE(most, rt::Renderer::kKeptBound);
+  EXPECT_FALSE(renderer.HasFoldedImage());
+  EXPECT_LE(most, 200u);
+  const std::vector<unsigned char> drawn = Pixels(renderer);
+  renderer.Resize(renderer.PixelWidth(), renderer.PixelHeight());
+  EXPECT_TRUE(Pixels(renderer) == drawn);
+}
+
+// Sizes of window the renderer draws at: the headless screen, a full-HD and a
+// laptop display (offsets of a fraction of a pixel), a small window, half size.
+struct WindowSize {
+  int w, h;
+};
+constexpr WindowSize kWindowSizes[] = {{1440, 900}, {1920, 1080}, {1366, 768}, {960, 600}, {720, 450}};
+
+// The device pixel (px, py) in screen units, on the surface of `renderer`.
+rt::Renderer::ScreenArea PixelInScreenUnits(const rt::Renderer& renderer, int px, int py) {
+  const double scale =
+      std::min(renderer.PixelWidth() / double(rt::kScreenWidth), renderer.PixelHeight() / double(rt::kScreenHeight));
+  const double offX = (renderer.PixelWidth() - rt::kScreenWidth * scale) / 2;
+  const double offY = (renderer.PixelHeight() - rt::kScreenHeight * scale) / 2;
+  return {(px - offX) / scale, (py - offY) / scale, (px + 1 - offX) / scale, (py + 1 - offY) / scale};
+}
+
+bool Overlap(const rt::Renderer::ScreenArea& a, const rt::Renderer::ScreenArea& b) {
+  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+rt::DrawOp FilledBoxOp(float x1, float y1, float x2, float y2, int colour, int fill, float pen) {
+  rt::DrawOp op;
+  op.kind = rt::DrawOp::Kind::FilledBox;
+  op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2, op.colour = colour, op.fill = fill, op.pen = pen;
+  return op;
+}
+
+// The bottom strip's erase, (0, 657) to (992, 720) with pen 5, over a screen
+// all in black: white are exactly the device pixels that the box, its
+// border's half width included, touches; every pixel beside it keeps its ink.
+// A fill in the sky blue is its pale colour, a line or a dot in it the deeper
+// ink; every other colour is one and the same for both.
+TEST(RendererColours, FillsPaintInThePaletteColourAndLinesInTheInk) {
+  const auto hex = [](rt::Rgb c) { return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b; };
+  for (const int colour : {11, 5, 9}) {
+    SCOPED_TRACE(colour);
+    rt::Renderer renderer;
+    renderer.Draw(FilledBoxOp(100, 100, 200, 200, colour, colour, 1));
+    rt::DrawOp line = LineOp(300, 300, 500, 300, colour);
+    line.pen = 9;
+    renderer.Draw(line);
+    rt::DrawOp dot;
+    dot.kind = rt::DrawOp::Kind::Disc;
+    dot.x1 = 600, dot.y1 = 300, dot.r = 6, dot.colour = colour;
+    renderer.Draw(dot);
+    EXPECT_EQ(PixelAt(renderer, 150, 150), hex(rt::PaletteColour(colour)));
+    EXPECT_EQ(PixelAt(renderer, 400, 300), hex(rt::InkColour(colour)));
+    EXPECT_EQ(PixelAt(renderer, 600, 300), hex(rt::InkColour(colour)));
+  }
+  EXPECT_NE(hex(rt::InkColour(11)), hex(rt::PaletteColour(11)));
+}
+
+TEST(RendererErase, CoversExactlyThePixelsItsBoxTouches) {
+  for (const WindowSize size : kWindowSizes) {
+    SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+    rt::Renderer renderer;
+    renderer.Resize(size.w, size.h);
+    renderer.Draw(FilledBoxOp(-10, -10, 1450, 910, 0, 0, 1));
+    renderer.Draw(FilledBoxOp(0, 657, 992, 720, 15, 15, 5));
+    const rt::Renderer::ScreenArea painted{-2.5, 654.5, 994.5, 722.5};
+    cairo_surface_t* s = renderer.Surface();
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    long white = 0;
+    for (int py = 0; py < renderer.PixelHeight(); ++py)
+      for (int px = 0; px < renderer.PixelWidth(); ++px) {
+        const rt::Renderer::ScreenArea pixel = PixelInScreenUnits(renderer, px, py);
+        if (pixel.x0 < 0 || pixel.y0 < 0 || pixel.x1 > rt::kScreenWidth || pixel.y1 > rt::kScreenHeight) continue;
+        const uint32_t colour = *reinterpret_cast<const uint32_t*>(data + py * stride + px * 4) & 0xFFFFFF;
+        const bool inside = Overlap(pixel, painted);
+        ASSERT_EQ(colour, inside ? 0xFFFFFFu : 0x000000u) << px << "," << py;
+        white += inside;
+      }
+    EXPECT_GT(white, 0);
+  }
+}
+
+// Shapes drawn and then erased with the same box and pen: the prompt's banner
+// with its text, and a cell at fractions of a pixel. The page is white again.
+TEST(RendererErase, AnEraseOverADrawnShapeLeavesNoRing) {
+  for (const WindowSize size : kWindowSizes) {
+    SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+    rt::Renderer renderer;
+    renderer.Resize(size.w, size.h);
+    const std::vector<unsigned char> page = Pixels(renderer);
+    renderer.Draw(FilledBoxOp(96, 657, 400, 693, 13, 4, 3));
+    rt::DrawOp text;
+    text.kind = rt::DrawOp::Kind::Symbol;
+    text.x1 = 128, text.y1 = 666, text.colour = 9, text.text = rt::Text("何かキー");
+    text.font.bold = true;
+    renderer.Draw(text);
+    renderer.Draw(FilledBoxOp(100.3f, 200.7f, 300.6f, 250.2f, 0, 5, 2));
+    renderer.Draw(LineOp(120.25f, 210.5f, 280.75f, 240.5f, 13));
+    ASSERT_FALSE(Pixels(renderer) == page);
+    renderer.Draw(FilledBoxOp(0, 657, 400, 693, 15, 15, 3));
+    renderer.Draw(FilledBoxOp(100.3f, 200.7f, 300.6f, 250.2f, 15, 15, 2));
+    EXPECT_TRUE(Pixels(renderer) == page);
+  }
+}
+
+// Halvek's lesson ⑤ leaves "⑤" at the foot of its last line, its ink reaching
+// down to the bottom strip; the sub-menu's clear after a wrong entry takes the
+// strip, from 657 less the half of its pen 5, and no row above it.
+TEST(RendererErase, TheRowAboveTheBottomStripSurvivesItsClear) {
+  auto glyphRows = [](const std::string& keys) {
+    cwtest::HalvekRun run(keys);
+    run.Start();
+    EXPECT_EQ(run.backend->KeysLeft(), 0u);
+    std::vector<uint32_t> rows;
+    for (int y = 600; y < 654; ++y)
+      for (int x = 210; x < 250; ++x) rows.push_back(PixelAt(run.runtime->Canvas(), x, y));
+    return rows;
+  };
+  const std::vector<uint32_t> before = glyphRows("1\\n5\\n     "), after = glyphRows("1\\n5\\n     0\\n");
+  const auto lowest = before.end() - 40;  // the row 653
+  EXPECT_TRUE(std::any_of(lowest, before.end(), [](uint32_t c) { return c != 0xFFFFFFu; }));
+  EXPECT_TRUE(after == before);
+}
+
+// Every device pixel an operation changes lies within its reach, at every
+// size down to half the screen's: what a later erase covers may be forgotten.
+TEST(RendererReach, HoldsEveryPixelAnOperationChanges) {
+  using K = rt::DrawOp::Kind;
+  auto symbol = [](const char* text, float x, float y, float sx, float sy, rt::Face face, bool italic) {
+    rt::DrawOp op;
+    op.kind = K::Symbol;
+    op.x1 = x, op.y1 = y, op.sx = sx, op.sy = sy, op.colour = 0, op.text = rt::Text(text);
+    op.font.face = face, op.font.bold = face == rt::Face::Gothic, op.font.italic = italic;
+    return op;
+  };
+  auto shape = [](K kind, int colour, float pen) {
+    rt::DrawOp op;
+    op.kind = kind;
+    op.x1 = 300.4f, op.y1 = 200.6f, op.x2 = 420.2f, op.y2 = 260.7f, op.r = 30.3f, op.start = 0.1f, op.end = 0.7f;
+    op.colour = colour, op.fill = colour == 15 ? 15 : 11, op.pen = pen;
+    op.points = {{300.2f, 200.7f}, {420.6f, 230.1f}, {350.5f, 290.3f}, {300.2f, 200.7f}};
+    return op;
+  };
+  const rt::DrawOp ops[] = {
+      symbol("入力０", 1008, 648, 1, 1, rt::Face::Gothic, false),
+      symbol("⑤根拠", 214, 610, 2, 3, rt::Face::Gothic, false),
+      symbol("AB=g°", 36.5f, 300.3f, 3, 3, rt::Face::Gothic, false),
+      symbol("△ABC", 500, 400, 2, 3, rt::Face::Gothic, true),
+      symbol("x", 700.7f, 120.2f, 2, 3, rt::Face::Serif, true),
+      symbol("f", 760, 120, 1, 1, rt::Face::Serif, false),
+      symbol("l", 800, 120, 2, 3, rt::Face::ScriptEll, false),
+      shape(K::Line, 0, 5),
+      shape(K::Line, 15, 3),
+      shape(K::Box, 15, 4),
+      shape(K::FilledBox, 0, 3),
+      shape(K::FilledBox, 15, 5),
+      shape(K::Arc, 15, 3),
+      shape(K::Sector, 0, 2),
+      shape(K::Disc, 15, 1),
+      shape(K::Polygon, 15, 3),
+  };
+  rt::Renderer measure;
+  for (const rt::DrawOp& op : ops) {
+    const rt::Renderer::ScreenArea reach = measure.Reach(op);
+    for (const WindowSize size : kWindowSizes) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(op.kind)) + " " + op.text.Utf8() + " at " + std::to_string(size.w) +
+                   "x" + std::to_string(size.h));
+      rt::Renderer renderer;
+      renderer.Resize(size.w, size.h);
+      renderer.Draw(FilledBoxOp(-10, -10, 1450, 910, 8, 8, 1));
+      const std::vector<unsigned char> before = Pixels(renderer);
+      renderer.Draw(op);
+      const std::vector<unsigned char> after = Pixels(renderer);
+      const int stride = cairo_image_surface_get_stride(renderer.Surface());
+      long changed = 0;
+      for (int py = 0; py < renderer.PixelHeight(); ++py)
+        for (int px = 0; px < renderer.PixelWidth(); ++px) {
+          const size_t at = static_cast<size_t>(py) * stride + px * 4;
+          if (std::memcmp(&before[at], &after[at], 4) == 0) continue;
+          ++changed;
+          ASSERT_TRUE(Overlap(PixelInScreenUnits(renderer, px, py), reach)) << px << "," << py;
+        }
+      EXPECT_GT(changed, 0);
+    }
+  }
+}
+
+// Drawings past the bound in a small window fold into an image at the
+// display's size: grown to it, the window shows what a window that was large
+// from the start shows, pixel for pixel.
+TEST(KeptDrawings, AFoldInASmallWindowIsSharpWhenTheWindowGrows) {
+  rt::Renderer grown, large;
+  grown.SetDisplaySize(1920, 1080);
+  grown.KeepOperations(true);
+  grown.Resize(960, 600);
+  large.Resize(1920, 1080);
+  const int count = 2 * static_cast<int>(rt::Renderer::kKeptBound) + 100;
+  for (int i = 0; i < count; ++i) {
+    const float x = 20 + static_cast<float>(i % 140) * 10, y = 20 + static_cast<float>(i / 140 % 86) * 10;
+    rt::DrawOp op = LineOp(x, y, x + 6.5f, y + 3.3f, i % 7);
+    if (i % 5 == 0) {
+      op.kind = rt::DrawOp::Kind::Symbol;
+      op.text = rt::Text(i % 2 ? "合" : "x");
+    }
+    grown.Draw(op);
+    large.Draw(op);
+  }
+  ASSERT_TRUE(grown.HasFoldedImage());
+  EXPECT_EQ(grown.FoldedWidth(), 1920);
+  grown.Resize(1920, 1080);
+  EXPECT_TRUE(Pixels(grown) == Pixels(large));
 }
 
 }  // namespace

@@ -287,11 +287,21 @@ TEST_P(RoutineContracts, NamesOnlySharedFields) {
   EXPECT_TRUE(CallOf(row)) << row.name << " has no call";
 }
 
+// Also with the fields it does not read holding other values: a field the
+// routine sets to the value the baseline happens to hold is still changed.
 TEST_P(RoutineContracts, ChangesOnlyWhatItDeclares) {
   const cw::RoutineContract& row = GetParam();
-  Outcome o = RunRow(row, [](cw::SharedState&) {});
-  for (std::string_view name : Changed(o))
-    EXPECT_TRUE(Declared(row.writes, name) || Declared(row.resets, name)) << row.name << " changes " << name;
+  for (int way = -1; way < kWays; ++way) {
+    Outcome o = RunRow(row, [&](cw::SharedState& s) {
+      if (way < 0) return;
+      for (const cw::SharedField& f : cw::SharedFields())
+        if (!Declared(row.reads, f.name)) Disturb(s, f, way);
+    });
+    for (std::string_view name : Changed(o))
+      EXPECT_TRUE(Declared(row.writes, name) || Declared(row.resets, name))
+          << row.name << " changes " << name
+          << (way < 0 ? "" : ", fields disturbed the " + std::to_string(way) + " way");
+  }
 }
 
 TEST_P(RoutineContracts, DrawsTheSameWhateverTheFieldsItDoesNotRead) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/lesson_test_support.h"
+#include "tests/pictures.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_P(SorminAngleExercise, EndsOnItsAnswerWithNoPauseAndRunsTheSameTwice) {
   ASSERT_FALSE(line.empty());
   EXPECT_EQ(line.front().text, kItemLine);
   cwtest::ExpectSameOps(cwtest::NthLessonRun(run.recorder, 1), cwtest::NthLessonRun(run.recorder, 2), c.name);
-  cwtest::SavePng(*run.runtime, std::string("sormin_angle_exercises_") + c.name);
+  cwtest::ExpectOrSavePicture(*run.runtime, std::string("sormin_angle_exercises_") + c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exercises, SorminAngleExercise,

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "tests/lesson_test_support.h"
+#include "tests/pictures.h"
 #include "tests/sormin_test_support.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST_P(SorminAnglesLesson, PausesAndEndsUnderTheItemLine) {
   const size_t lastStep = c.pauses == 0 ? start : NthCall(run.recorder, "PressAnyKey", c.pauses);
   EXPECT_EQ(cwtest::LastTextBetween(run.recorder, lastStep, back).text, c.lastText);
   cwtest::ExpectSameOps(cwtest::NthLessonRun(run.recorder, 1), cwtest::NthLessonRun(run.recorder, 2), c.name);
-  cwtest::SavePng(*run.runtime, std::string("sormin_angles_") + c.name);
+  cwtest::ExpectOrSavePicture(*run.runtime, std::string("sormin_angles_") + c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(

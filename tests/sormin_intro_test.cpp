@@ -10,6 +10,7 @@
 
 #include "tests/lesson_steps_support.h"
 #include "tests/lesson_test_support.h"
+#include "tests/pictures.h"
 #include "tests/sormin_test_support.h"
 
 namespace {
@@ -89,7 +90,7 @@ TEST_P(SorminIntroLesson, PausesAndEndsUnderTheItemLine) {
   for (const auto& op : cwtest::OpsBetween(run.recorder, NthCall(run.recorder, "PressAnyKey", c.pauses), back)) {
     EXPECT_FALSE(cwtest::IsScreenClear(op));
   }
-  cwtest::SavePng(*run.runtime, std::string("sormin_intro_") + c.name);
+  cwtest::ExpectOrSavePicture(*run.runtime, std::string("sormin_intro_") + c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(

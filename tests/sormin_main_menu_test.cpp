@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/lesson_test_support.h"
+#include "tests/pictures.h"
 #include "tests/sormin_test_support.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST(SorminMainMenu, ScreenLayoutWithAnUprightHeading) {
   EXPECT_EQ(prompt[0].text, "番号を入力して下さい。");
   EXPECT_FLOAT_EQ(prompt[0].x, 816);
   EXPECT_FLOAT_EQ(prompt[0].y, 648);
-  cwtest::SavePng(*run.runtime, "sormin_main_menu");
+  cwtest::ExpectPicture(*run.runtime, "sormin_main_menu");
 }
 
 // Where an entry leads, told by what is drawn after the prompt.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/lesson_test_support.h"
+#include "tests/pictures.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_P(SorminP100Answer, FrameStepsAndLastTextUnderTheItemLine) {
   EXPECT_EQ(last.text, c.lastText);
   EXPECT_EQ(last.colour, c.lastColour);
   cwtest::ExpectSameOps(cwtest::NthLessonRun(run.recorder, 1), cwtest::NthLessonRun(run.recorder, 2), c.name);
-  cwtest::SavePng(*run.runtime, std::string("sormin_p100_") + c.name);
+  cwtest::ExpectOrSavePicture(*run.runtime, std::string("sormin_p100_") + c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SorminP100Answer,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/lesson_test_support.h"
+#include "tests/pictures.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_P(SorminParallelPropertiesLesson, PausesEndsUnderTheItemLineAndDrawsTheSame
   cwtest::ExpectPlacedOnLines(run.recorder, {last}, NthCall(run.recorder, "PressAnyKey", c.pauses));
   EXPECT_EQ(run.runtime->GetDrawWidth(), 5);
   cwtest::ExpectSameOps(cwtest::NthLessonRun(run.recorder, 1), cwtest::NthLessonRun(run.recorder, 2), c.name);
-  cwtest::SavePng(*run.runtime, std::string("sormin_parallel_properties_") + c.name);
+  cwtest::ExpectOrSavePicture(*run.runtime, std::string("sormin_parallel_properties_") + c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -36,9 +36,7 @@ void PlaceCorners(Courseware& c, int first) {
 // Corner letters A, B, C drawn by DrawPolygon 10 pixels out, the first one
 // moved 10 to the left.
 void LetteredTriangle(Courseware& c, int a, int b, int cc, float letterColour) {
-  c.CCC2 = -10;
-  c.CCC3 = 0;
-  c.PolygonOfPoints({a, b, cc}, 5, 0, 10, letterColour, "A");
+  c.PolygonOfPoints({a, b, cc}, 5, 0, 10, letterColour, "A", -10);
 }
 
 void MarkedCorners(Courseware& c, int a, int b, int cc) {

@@ -9,8 +9,12 @@ namespace {
 constexpr float kCell = 35;
 constexpr float kSlant = 6 * kCell;  // the slanted rays and sides: six cells
 
-// Every square of the lesson: side 25 in colour 5.
-void Square(Courseware& c, int vertex, int first, int second) { c.RightAngleMark(vertex, first, second, 25, 5); }
+// Every square of the lesson: side 25 in colour 5, side flag -1.
+void Square(Courseware& c, int vertex, int first, int second) { c.RightAngleMark(vertex, first, second, 25, 5, -1); }
+
+// A dotted vertical beside an angle: dots every 10 degrees in colour 0 on the
+// straight segment, and an empty label in colour 3.
+void DottedVertical(Courseware& c, int foot, int top) { c.DottedBow(foot, top, 0, 1, 0, 10, "", 0, 3); }
 
 }  // namespace
 
@@ -38,8 +42,8 @@ void Dostrin::ShowAcuteAndObtuseAngles() {
   Square(*this, 3, 5, 4);
   Square(*this, 0, 3, 2);
   Square(*this, 5, 8, 7);
-  DottedBow(0, 2, 0, 1, 0, 10);
-  DottedBow(5, 7, 0, 1, 0, 10);
+  DottedVertical(*this, 0, 2);
+  DottedVertical(*this, 5, 7);
 
   TextAt(38, 80, 5, "鋭角");
   TextAfter(0, "…0%より大きく90%より小さい角");
