@@ -176,22 +176,27 @@ void SetSource(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g /
 void SetFill(cairo_t* cr, int index) { SetSource(cr, PaletteColour(index)); }
 void SetInk(cairo_t* cr, int index) { SetSource(cr, InkColour(index)); }
 
+// Sets the face and size of a glyph on cr; returns its baseline below the top
+// of its cell. The Gothic cell's baseline follows the face's own ascent.
+double SetGlyphFont(cairo_t* cr, cairo_font_face_t* face, Face kind, const GlyphPlacement& pl) {
+  cairo_set_font_face(cr, face);
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, pl.emW, pl.emH);
+  cairo_set_font_matrix(cr, &m);
+  if (kind != Face::Gothic) return pl.baselineFromTop;
+  cairo_font_extents_t fe;
+  cairo_font_extents(cr, &fe);
+  return pl.emH * fe.ascent / std::max(fe.ascent + fe.descent, 1e-6);
+}
+
 // Sets the font of a text operation on cr and calls each(utf8, x, y) with
 // every character and the point of its baseline, the font matrix set for it.
 template <class Each>
 void WalkGlyphs(cairo_t* cr, cairo_font_face_t* face, const DrawOp& op, Each&& each) {
   const FontState& f = op.font;
-  cairo_set_font_face(cr, face);
-  GlyphPlacement pl = Place(f.face, f.size, op.sx, op.sy);
+  const GlyphPlacement pl = Place(f.face, f.size, op.sx, op.sy);
+  const double baseline = SetGlyphFont(cr, face, f.face, pl);
   cairo_matrix_t m;
-  cairo_matrix_init_scale(&m, pl.emW, pl.emH);
-  cairo_set_font_matrix(cr, &m);
-  double baseline = pl.baselineFromTop;
-  if (f.face == Face::Gothic) {
-    cairo_font_extents_t fe;
-    cairo_font_extents(cr, &fe);
-    baseline = pl.emH * fe.ascent / std::max(fe.ascent + fe.descent, 1e-6);
-  }
   double x = op.x1;
   for (const std::string& ch : SplitChars(op.text.Bytes())) {
     std::string utf8 = f.face == Face::ScriptEll && ch == "l" ? std::string("\u2113") : Cp932ToUtf8(ch);
@@ -638,17 +643,9 @@ void Renderer::DrawSymbol(cairo_t* cr, const DrawOp& op) {
 
 Renderer::GlyphBox Renderer::InkBox(const Text& text, float x, float y, float sx, float sy, const FontState& f) {
   cairo_save(cr_);
-  cairo_set_font_face(cr_, fonts_->Get(f.face, f.bold, f.italic));
-  GlyphPlacement pl = Place(f.face, f.size, sx, sy);
+  const GlyphPlacement pl = Place(f.face, f.size, sx, sy);
+  const double baseline = SetGlyphFont(cr_, fonts_->Get(f.face, f.bold, f.italic), f.face, pl);
   cairo_matrix_t m;
-  cairo_matrix_init_scale(&m, pl.emW, pl.emH);
-  cairo_set_font_matrix(cr_, &m);
-  double baseline = pl.baselineFromTop;
-  if (f.face == Face::Gothic) {
-    cairo_font_extents_t fe;
-    cairo_font_extents(cr_, &fe);
-    baseline = pl.emH * fe.ascent / std::max(fe.ascent + fe.descent, 1e-6);
-  }
   std::string utf8 = f.face == Face::ScriptEll && text.Bytes() == "l" ? std::string("\u2113") : text.Utf8();
   if (f.face == Face::Gothic && utf8 == "\u00b0") {
     cairo_matrix_init_scale(&m, pl.emW * 0.75, pl.emH);
