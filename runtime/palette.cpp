@@ -16,7 +16,7 @@ constexpr Rgb kPalette[16] = {
     {0x8A, 0x5A, 0x00},  // 6 brown
     {0x6B, 0x6B, 0x6B},  // 7 grey: answer lines and dotted bows that must still read on white
     {0x5A, 0x5A, 0x5A},  // 8 dark grey
-    {0xFF, 0xC8, 0x57},  // 9 light amber: sector, triangle and box fill under marks in 0, 3 and 5
+    {0xFF, 0xC8, 0x57},  // 9 light amber: angle and triangle fill under marks in 0, 3 and 5
     {0x00, 0x00, 0x00},  // 10 board black: menu panel
     {0x96, 0xD6, 0xF2},  // 11 sky blue: cell and triangle fill under text 5 and 0
     {0x4A, 0x0A, 0x18},  // 12 dark wine: next-step banner fill under text 9
