@@ -224,8 +224,8 @@ rt::DrawOp FilledBoxOp(float x1, float y1, float x2, float y2, int colour, int f
 // The bottom strip's erase, (0, 657) to (992, 720) with pen 5, over a screen
 // all in black: white are exactly the device pixels that the box, its
 // border's half width included, touches; every pixel beside it keeps its ink.
-// A fill in the sky blue is its pale colour, a line or a dot in it the deeper
-// ink; every other colour is one and the same for both.
+// A fill in the sky blue or the amber is its pale colour, a line or a dot in
+// it the deeper ink; every other colour is one and the same for both.
 TEST(RendererColours, FillsPaintInThePaletteColourAndLinesInTheInk) {
   const auto hex = [](rt::Rgb c) { return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b; };
   for (const int colour : {11, 5, 9}) {
@@ -244,6 +244,7 @@ TEST(RendererColours, FillsPaintInThePaletteColourAndLinesInTheInk) {
     EXPECT_EQ(PixelAt(renderer, 600, 300), hex(rt::InkColour(colour)));
   }
   EXPECT_NE(hex(rt::InkColour(11)), hex(rt::PaletteColour(11)));
+  EXPECT_NE(hex(rt::InkColour(9)), hex(rt::PaletteColour(9)));
 }
 
 TEST(RendererErase, CoversExactlyThePixelsItsBoxTouches) {
