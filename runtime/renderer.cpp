@@ -106,6 +106,30 @@ struct Renderer::Fonts {
 
 namespace {
 
+// Cairo keeps the last 256 scaled fonts that nothing uses any more (its own
+// bound, the same for many releases), each with its rendered glyphs and pixman's
+// cached copies of them, so a font used again soon is not made again. Every
+// drawing scale makes new scaled fonts: a window resized through many sizes
+// would keep the glyphs of the old scales, tens of MiB on a large display,
+// until newer fonts push them out. Making and dropping as many empty fonts
+// pushes them out at once (in well under a millisecond); the empty fonts hold
+// no glyphs and are pushed out in turn by the next release.
+constexpr int kCairoUnusedFontsKept = 256;
+
+void ReleaseUnusedScaledFonts() {
+  cairo_font_face_t* empty = cairo_user_font_face_create();
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_matrix_t size, identity;
+  cairo_matrix_init_identity(&identity);
+  for (int i = 0; i < kCairoUnusedFontsKept; ++i) {
+    // Each size a new font: one found already kept would push nothing out.
+    cairo_matrix_init_scale(&size, i + 1, i + 1);
+    cairo_scaled_font_destroy(cairo_scaled_font_create(empty, &size, &identity, options));
+  }
+  cairo_font_options_destroy(options);
+  cairo_font_face_destroy(empty);
+}
+
 // The glyph size model. The Gothic face follows the program's cell model: at
 // size s and scale sx x sy a full-width glyph fills sx*s by sy*s, a half-width
 // one half as wide, with the cell's top at the given point. The serif italic
@@ -305,7 +329,10 @@ void Renderer::Resize(int pixelW, int pixelH) {
   if (cr_) cairo_destroy(cr_);
   if (surface_) cairo_surface_destroy(surface_);
   const double reachScale = std::min(geom_.scale, kSmallestReachScale);
-  geom_ = GeometryFor(pixelW, pixelH);
+  const Geometry g = GeometryFor(pixelW, pixelH);
+  // With the old context gone nothing uses the old scale's fonts: their glyphs go now.
+  if (g.scale != geom_.scale) ReleaseUnusedScaledFonts();
+  geom_ = g;
   // The exact image of the last fold is of use at its own size only.
   if (exact_ && !(exactGeom_ == geom_)) DropExact();
   // Below half the screen's size a pixel is larger than the reaches reckoned

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <poll.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -92,9 +95,20 @@ std::string NoDisplayMessage() {
   return "cannot open a window: " + asked + " could not be opened";
 }
 
+// Blocks from this size up (images, not glyphs or drawing records) are mapped on their own.
+constexpr int kOwnMappingBytes = 1 << 20;
+
 class WindowBackend : public Backend {
  public:
   bool Open(const std::string& title, std::string& error) {
+#if defined(__GLIBC__)
+    // Each resize frees the window-sized images and makes new ones. Once such a
+    // block is freed, glibc by default serves blocks of its size from the heap,
+    // whose freed pages stay with the process: after resizes it would hold
+    // several window images more than it uses. A fixed threshold keeps large
+    // blocks mapped on their own and hands them back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The window surface is filled by our own renderer: no GPU renderer (and its
     // threads) behind it.
