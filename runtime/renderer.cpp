@@ -72,36 +72,42 @@ std::string MissingFontsMessage() {
   return missing.empty() ? std::string() : "missing font: " + missing;
 }
 
+// Every style is a face of its own, opened by FreeType from the font file.
+// Cairo hands out one face for all the faces made from one file's pattern, so
+// the weight and slant set on it would be the last style's for every style.
+// The faces are the process's, never closed: the scaled fonts cairo keeps for
+// later use hold them, and outlive any one renderer.
+static cairo_font_face_t* StyleFace(Face face, bool bold, bool italic) {
+  static std::map<int, cairo_font_face_t*> faces;
+  static FT_Library library = nullptr;
+  const int key = static_cast<int>(face) * 4 + (bold ? 2 : 0) + (italic ? 1 : 0);
+  auto it = faces.find(key);
+  if (it != faces.end()) return it->second;
+  const FaceSource& src = face == Face::Gothic  ? kGothic
+                          : face == Face::Serif ? (italic ? kSerifItalic : kSerif)
+                                                : kEll;
+  FcPattern* pat = MatchFace(src);
+  if (!pat) throw std::runtime_error(MissingFontsMessage());
+  FcChar8* file = nullptr;
+  int index = 0;
+  FcPatternGetString(pat, FC_FILE, 0, &file);
+  FcPatternGetInteger(pat, FC_INDEX, 0, &index);
+  const std::string path = file ? reinterpret_cast<const char*>(file) : "";
+  FcPatternDestroy(pat);
+  FT_Face ft = nullptr;
+  if ((!library && FT_Init_FreeType(&library) != 0) || FT_New_Face(library, path.c_str(), index, &ft) != 0)
+    throw std::runtime_error("cannot read the font file " + path + " of " + src.family);
+  cairo_font_face_t* ff = cairo_ft_font_face_create_for_ft_face(ft, 0);
+  unsigned synth = 0;
+  if (bold) synth |= CAIRO_FT_SYNTHESIZE_BOLD;
+  if (italic && face != Face::Serif) synth |= CAIRO_FT_SYNTHESIZE_OBLIQUE;
+  cairo_ft_font_face_set_synthesize(ff, synth);
+  faces[key] = ff;
+  return ff;
+}
+
 struct Renderer::Fonts {
-  std::map<int, cairo_font_face_t*> faces;
-  std::map<int, double> ascentShare;
-
-  ~Fonts() {
-    for (auto& [k, f] : faces) cairo_font_face_destroy(f);
-  }
-
-  static int Key(Face face, bool bold, bool italic) {
-    return static_cast<int>(face) * 4 + (bold ? 2 : 0) + (italic ? 1 : 0);
-  }
-
-  cairo_font_face_t* Get(Face face, bool bold, bool italic) {
-    int key = Key(face, bold, italic);
-    auto it = faces.find(key);
-    if (it != faces.end()) return it->second;
-    const FaceSource& src = face == Face::Gothic  ? kGothic
-                            : face == Face::Serif ? (italic ? kSerifItalic : kSerif)
-                                                  : kEll;
-    FcPattern* pat = MatchFace(src);
-    if (!pat) throw std::runtime_error(MissingFontsMessage());
-    cairo_font_face_t* ff = cairo_ft_font_face_create_for_pattern(pat);
-    FcPatternDestroy(pat);
-    unsigned synth = 0;
-    if (bold) synth |= CAIRO_FT_SYNTHESIZE_BOLD;
-    if (italic && face != Face::Serif) synth |= CAIRO_FT_SYNTHESIZE_OBLIQUE;
-    cairo_ft_font_face_set_synthesize(ff, synth);
-    faces[key] = ff;
-    return ff;
-  }
+  cairo_font_face_t* Get(Face face, bool bold, bool italic) { return StyleFace(face, bold, italic); }
 };
 
 namespace {

@@ -558,3 +558,74 @@ TEST(KeptDrawings, ARedrawAtTheSameSizeIsTheScreenAsDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pixels of the block of `w` x `h` screen units at (x, y).
+std::vector<uint32_t> Block(rt::Renderer& renderer, double x, double y, double w, double h) {
+  std::vector<uint32_t> out;
+  const double scale =
+      std::min(renderer.PixelWidth() / double(rt::kScreenWidth), renderer.PixelHeight() / double(rt::kScreenHeight));
+  for (double v = 0; v < h; v += 1 / scale)
+    for (double u = 0; u < w; u += 1 / scale) out.push_back(PixelAt(renderer, x + u, y + v));
+  return out;
+}
+
+long Ink(const std::vector<uint32_t>& block) {
+  long ink = 0;
+  for (const uint32_t c : block) ink += 255 - (c & 0xFF);
+  return ink;
+}
+
+// Every style of a face is its own, whatever style was drawn first and at
+// whatever size: plain text drawn after bold or slanted text stays plain, and
+// bold stays bold, before and after a resize.
+TEST(RendererFonts, EachStyleKeepsItsWeightAndSlantWhateverCameFirst) {
+  struct Style {
+    bool bold, italic;
+  };
+  const Style orders[][4] = {
+      {{true, false}, {false, false}, {false, true}, {true, true}},
+      {{false, true}, {true, true}, {false, false}, {true, false}},
+      {{false, false}, {true, true}, {true, false}, {false, true}},
+  };
+  for (const auto& order : orders) {
+    rt::Renderer renderer;
+    auto draw = [&](Style style, float y) {
+      rt::DrawOp op;
+      op.kind = rt::DrawOp::Kind::Symbol;
+      op.x1 = 100, op.y1 = y, op.colour = 0, op.text = rt::Text("合同AB");
+      op.font.size = 32, op.font.bold = style.bold, op.font.italic = style.italic;
+      renderer.Draw(op);
+    };
+    for (const int size : {1440, 1920}) {
+      SCOPED_TRACE(std::to_string(order[0].bold) + std::to_string(order[0].italic) + " first, at " +
+                   std::to_string(size));
+      renderer.Resize(size, size * 900 / 1440);
+      std::vector<uint32_t> blocks[4];
+      float plainY = 0;
+      for (int i = 0; i < 4; ++i) {
+        const float y = 100.0f + 100.0f * static_cast<float>(i);
+        draw(order[i], y);
+        const int at = order[i].bold * 2 + order[i].italic;
+        blocks[at] = Block(renderer, 90, y - 5, 160, 50);
+        if (at == 0) plainY = y;
+      }
+      // Plain, slanted, bold, bold slanted: bold has more ink, slanted other pixels.
+      EXPECT_GT(Ink(blocks[2]), Ink(blocks[0]) * 11 / 10);
+      EXPECT_GT(Ink(blocks[3]), Ink(blocks[1]) * 11 / 10);
+      EXPECT_FALSE(blocks[1] == blocks[0]);
+      EXPECT_FALSE(blocks[3] == blocks[2]);
+      // The plain text is the same whatever came before it.
+      rt::Renderer alone;
+      alone.Resize(size, size * 900 / 1440);
+      rt::DrawOp op;
+      op.kind = rt::DrawOp::Kind::Symbol;
+      op.x1 = 100, op.y1 = plainY, op.colour = 0, op.text = rt::Text("合同AB"), op.font.size = 32;
+      alone.Draw(op);
+      EXPECT_TRUE(Block(alone, 90, plainY - 5, 160, 50) == blocks[0]);
+    }
+  }
+}
+
+}  // namespace
