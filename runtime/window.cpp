@@ -138,6 +138,9 @@ class WindowBackend : public Backend {
     if (SDL_GetWindowWMInfo(window_, &wm) && wm.subsystem == SDL_SYSWM_X11) xDisplay_ = wm.info.x11.display;
     SDL_StopTextInput();
     SDL_MaximizeWindow(window_);
+    // Kept from the first operation, whatever size the window starts at: any
+    // later resize redraws the screen from them.
+    renderer_.KeepOperations(true);
     FitToWindow();
     return true;
   }
@@ -234,14 +237,14 @@ class WindowBackend : public Backend {
   void FitToWindow() {
     surface_ = SDL_GetWindowSurface(window_);
     if (!surface_) return;
-    if (surface_->w != renderer_.PixelWidth() || surface_->h != renderer_.PixelHeight()) {
-      renderer_.KeepOperations(true);
-      // The window can grow to its display: what the renderer folds stays sharp up to that size.
-      SDL_DisplayMode mode;
-      const int display = SDL_GetWindowDisplayIndex(window_);
-      if (display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0) renderer_.SetDisplaySize(mode.w, mode.h);
+    // The window can grow to its display: what the renderer folds stays sharp
+    // up to that size. Set at every fit, so a window moved to another display
+    // folds for that one.
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0) renderer_.SetDisplaySize(mode.w, mode.h);
+    if (surface_->w != renderer_.PixelWidth() || surface_->h != renderer_.PixelHeight())
       renderer_.Resize(surface_->w, surface_->h);
-    }
     fullUpdate_ = true;
   }
 
