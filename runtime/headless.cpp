@@ -15,6 +15,11 @@ HeadlessBackend::HeadlessBackend(std::vector<int> keys, std::string clock)
 std::optional<int> HeadlessBackend::NextKey(int) {
   if (onPoll) onPoll();
   if (next_ >= keys_.size()) throw QuitProgram{QuitProgram::Why::Keys};
+  if (emptyPollsGiven_ < emptyPolls_) {
+    ++emptyPollsGiven_;
+    return std::nullopt;
+  }
+  emptyPollsGiven_ = 0;
   return keys_[next_++];
 }
 

@@ -23,6 +23,9 @@ class HeadlessBackend : public Backend {
   void SetClock(std::string clock) { clock_ = std::move(clock); }
   void AddKeys(const std::vector<int>& keys) { keys_.insert(keys_.end(), keys.begin(), keys.end()); }
   size_t KeysLeft() const { return keys_.size() - next_; }
+  // Polls that find no key before each key is given, as a learner who waits
+  // leaves them: a number field's cursor blinks meanwhile, as in the window.
+  void SetEmptyPollsBeforeEachKey(int polls) { emptyPolls_ = polls; }
   // Called at every poll (tests watch the stack depth through it).
   std::function<void()> onPoll;
 
@@ -30,6 +33,8 @@ class HeadlessBackend : public Backend {
   Renderer renderer_;
   std::vector<int> keys_;
   size_t next_ = 0;
+  int emptyPolls_ = 0;
+  int emptyPollsGiven_ = 0;
   std::string clock_;
 };
 

@@ -16,7 +16,7 @@ constexpr Rgb kPalette[16] = {
     {0x8A, 0x5A, 0x00},  // 6 brown
     {0x6B, 0x6B, 0x6B},  // 7 grey: answer lines and dotted bows that must still read on white
     {0x5A, 0x5A, 0x5A},  // 8 dark grey
-    {0xCC, 0x84, 0x00},  // 9 amber: banner text, and labels and lines on white
+    {0xFF, 0xC8, 0x57},  // 9 light amber: angle and triangle fill under marks in 0, 3 and 5
     {0x00, 0x00, 0x00},  // 10 board black: menu panel
     {0x96, 0xD6, 0xF2},  // 11 sky blue: cell and triangle fill under text 5 and 0
     {0x4A, 0x0A, 0x18},  // 12 dark wine: next-step banner fill under text 9
@@ -25,8 +25,12 @@ constexpr Rgb kPalette[16] = {
     {0xFF, 0xFF, 0xFF},  // 15 white background
 };
 
-// The sky blue's ink: at 3.4:1 on the page, where its fill stands at 1.6:1.
+// The inks of the two colours whose fills are too pale to read as a label or
+// a line on the page. The sky blue's stands at 3.4:1 on the page, where its
+// fill stands at 1.6:1. The amber's, at 3.1:1 on the page, is also the banner
+// text, at 5.1:1 on the navy and the wine banners.
 constexpr Rgb kSkyBlueInk = {0x35, 0x92, 0xCF};
+constexpr Rgb kAmberInk = {0xCC, 0x84, 0x00};
 
 double Linear(uint8_t c) {
   double v = c / 255.0;
@@ -45,7 +49,16 @@ double Ratio(Rgb a, Rgb b) {
 
 Rgb PaletteColour(int index) { return kPalette[std::clamp(index, 0, 15)]; }
 
-Rgb InkColour(int index) { return index == 11 ? kSkyBlueInk : PaletteColour(index); }
+Rgb InkColour(int index) {
+  switch (index) {
+    case 9:
+      return kAmberInk;
+    case 11:
+      return kSkyBlueInk;
+    default:
+      return PaletteColour(index);
+  }
+}
 
 double ContrastRatio(int ink, int ground) { return Ratio(InkColour(ink), PaletteColour(ground)); }
 

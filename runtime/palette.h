@@ -1,13 +1,13 @@
 #pragma once
-// The 16-colour palette. 15 is the white background. 13 and 11 are mostly fills
-// (answer cells and highlighted figures carry text and marks in 0, 3, 5 and 7),
-// so they are pale; the amber 9 is dark enough for labels and lines on white,
-// and the banners it is written on are darker still. Glyphs, lines, outlines
-// and dots are drawn in a colour's ink: the same colour for every index but
-// the sky blue 11, whose pale fill would not read as a label or a line on the
-// page, so its ink is a deeper sky blue. What every lesson draws is measured
-// against what it stands on by the screen contrast test, which names the few
-// pairs that cannot read and why.
+// The 16-colour palette. 15 is the white background. 13, 11 and 9 are mostly
+// fills (answer cells, highlighted figures and painted angles carry text and
+// marks in 0, 3, 5 and 7), so they are pale. Glyphs, lines, outlines and dots
+// are drawn in a colour's ink: the same colour for every index but the sky
+// blue 11 and the amber 9, whose pale fills would not read as a label or a
+// line on the page, so their inks are a deeper sky blue and a deep amber; the
+// amber's is also the text of the navy and the wine banners. What every lesson
+// draws is measured against what it stands on by the screen contrast test,
+// which names the few pairs that cannot read and why.
 #include <cstdint>
 
 namespace rt {

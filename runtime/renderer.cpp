@@ -160,6 +160,14 @@ bool IsErase(const DrawOp& op) {
          std::isfinite(op.y1) && std::isfinite(op.x2) && std::isfinite(op.y2);
 }
 
+// An erasing dot: a dot in the background colour. It paints the device pixels
+// whose centres lie within its radius and 1.5 pixels more, in full and with no
+// antialiased edge (see Execute), so drawing it twice is drawing it once.
+bool IsErasingDot(const DrawOp& op) {
+  return op.kind == DrawOp::Kind::Disc && op.colour == 15 && op.r > 0 && std::isfinite(op.x1) && std::isfinite(op.y1) &&
+         std::isfinite(op.r);
+}
+
 // The box a filled box paints, its border's half width included, in screen units.
 Renderer::ScreenArea PaintedBox(const DrawOp& op) {
   const double hw = std::max(op.pen, 0.5f) / 2.0;
@@ -296,7 +304,15 @@ void Renderer::Resize(int pixelW, int pixelH) {
   pending_.clear();
   if (cr_) cairo_destroy(cr_);
   if (surface_) cairo_surface_destroy(surface_);
+  const double reachScale = std::min(geom_.scale, kSmallestReachScale);
   geom_ = GeometryFor(pixelW, pixelH);
+  // The exact image of the last fold is of use at its own size only.
+  if (exact_ && !(exactGeom_ == geom_)) DropExact();
+  // Below half the screen's size a pixel is larger than the reaches reckoned
+  // with: they are measured again, so that what an erase forgets from now on
+  // is what it covers at this size.
+  if (std::min(geom_.scale, kSmallestReachScale) != reachScale)
+    for (Kept& k : kept_) k.reach = Reach(k.op);
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, geom_.w, geom_.h);
   cr_ = cairo_create(surface_);
   Prepare(cr_, geom_, true);
@@ -312,7 +328,10 @@ void Renderer::SetDisplaySize(int pixelW, int pixelH) { display_ = GeometryFor(p
 void Renderer::PaintFolded(cairo_t* cr, const Geometry& g) {
   if (!folded_) return;
   cairo_save(cr);
-  if (foldedGeom_ == g) {
+  if (exact_ && exactGeom_ == g) {
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, exact_, 0, 0);
+  } else if (foldedGeom_ == g) {
     // Drawn at this very geometry: pixel for pixel.
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, folded_, 0, 0);
@@ -389,8 +408,12 @@ Renderer::PixelRect Renderer::TakeDirty() {
   // Clamped before the conversion: a drawing far off the screen is no int.
   auto clampX = [&](double v) { return static_cast<int>(std::floor(std::clamp(v, 0.0, double(geom_.w)))); };
   auto clampY = [&](double v) { return static_cast<int>(std::floor(std::clamp(v, 0.0, double(geom_.h)))); };
-  int x0 = clampX(geom_.offX + dirtyX0_ * geom_.scale), y0 = clampY(geom_.offY + dirtyY0_ * geom_.scale);
-  int x1 = clampX(geom_.offX + dirtyX1_ * geom_.scale + 2), y1 = clampY(geom_.offY + dirtyY1_ * geom_.scale + 2);
+  // Two device pixels more on every side: what a drawing paints beyond its
+  // shape in pixels (an erase snapped to whole ones, the 1.5 pixels of a line
+  // or dot in the background colour) is more than the margin in screen units
+  // says when the window is small.
+  int x0 = clampX(geom_.offX + dirtyX0_ * geom_.scale - 2), y0 = clampY(geom_.offY + dirtyY0_ * geom_.scale - 2);
+  int x1 = clampX(geom_.offX + dirtyX1_ * geom_.scale + 3), y1 = clampY(geom_.offY + dirtyY1_ * geom_.scale + 3);
   if (x1 <= x0 || y1 <= y0) return {};
   return {x0, y0, x1 - x0, y1 - y0};
 }
@@ -459,59 +482,105 @@ Renderer::ScreenArea Renderer::Reach(const DrawOp& op) {
   return {0, 0, kScreenWidth, kScreenHeight};
 }
 
+bool Renderer::DotCovers(const DrawOp& dot, const Kept& k) const {
+  // The dot paints every pixel whose centre lies within its radius plus 1.5
+  // device pixels (less a tenth for the flattening of the circle); a pixel
+  // that a drawing touches has its centre within 0.71 pixels of the drawing.
+  const double radius = std::max(dot.r, 1.0f);
+  const double px = 1.0 / std::min(geom_.scale, kSmallestReachScale);
+  const DrawOp& op = k.op;
+  if (op.kind == DrawOp::Kind::Disc) {
+    const double d = std::hypot(double(op.x1) - dot.x1, double(op.y1) - dot.y1) + std::max(op.r, 1.0f);
+    // Another erasing dot paints its own 1.5 pixels beyond its radius: the
+    // same dot again covers it exactly, a smaller one with a margin.
+    if (op.colour == 15) return (op.x1 == dot.x1 && op.y1 == dot.y1 && op.r <= dot.r) || d + 0.2 * px <= radius;
+    return d <= radius;
+  }
+  for (const double x : {k.reach.x0, k.reach.x1})
+    for (const double y : {k.reach.y0, k.reach.y1})
+      if (std::hypot(x - dot.x1, y - dot.y1) > radius) return false;
+  return true;
+}
+
 void Renderer::Keep(const DrawOp& op) {
+  // Drawings that a later one paints over in full no longer show at any size
+  // and are forgotten: a screen erased over and over in the same places, or a
+  // cursor that blinks, keeps a short list. Only a drawing that leaves no
+  // antialiased edge (an erase, an erasing dot) can hide another exactly:
+  // anything else blends its edge with what lies beneath.
   if (CoversScreen(op)) {
     kept_.clear();
     DropFolded();
   } else if (IsErase(op)) {
-    // What the erase paints over in full no longer shows at any size.
     const ScreenArea box = PaintedBox(op);
     std::erase_if(kept_, [&](const Kept& k) { return Inside(k.reach, box); });
+  } else if (IsErasingDot(op)) {
+    std::erase_if(kept_, [&](const Kept& k) { return DotCovers(op, k); });
   }
-  size_t n = kept_.size();
-  // A blinking cursor draws and erases the same dot over and over: keep one pair.
-  if (n >= 3 && op == kept_[n - 2].op && kept_[n - 1].op == kept_[n - 3].op) return;
   kept_.push_back({op, Reach(op)});
   if (kept_.size() > kKeptBound) Fold();
 }
 
 void Renderer::Fold() {
-  // Folded at the display's size when the surface is smaller, so that the
-  // window can grow to it and stay sharp.
-  const Geometry g = display_ && display_->scale > geom_.scale ? *display_ : geom_;
-  if (!folded_ || !(foldedGeom_ == g)) {
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, g.w, g.h);
-    cairo_t* cr = cairo_create(image);
-    Prepare(cr, g, true);
-    PaintFolded(cr, g);
-    cairo_destroy(cr);
-    DropFolded();
-    folded_ = image;
-    foldedGeom_ = g;
-  }
-  if (g == geom_) {
-    // The surface shows every kept operation once the deferred ones are drawn:
-    // it becomes the image.
-    DrawPending();
-    cairo_surface_flush(surface_);
-    cairo_t* cr = cairo_create(folded_);
+  // The screen as it stands is the exact image of the kept drawings at this
+  // size. When the display is larger, the drawings are also painted onto an
+  // image at the display's size, so that growing the window keeps them sharp;
+  // the exact one then stays beside it until the next resize, so that the
+  // window redrawn at this size is what it showed.
+  DrawPending();
+  cairo_surface_flush(surface_);
+  auto copyOfSurface = [&](cairo_surface_t* into) {
+    cairo_t* cr = cairo_create(into);
     cairo_set_source_surface(cr, surface_, 0, 0);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
     cairo_destroy(cr);
+    cairo_surface_mark_dirty(into);
+  };
+  const Geometry g = display_ && display_->scale > geom_.scale ? *display_ : geom_;
+  if (g == geom_) {
+    if (!folded_ || !(foldedGeom_ == g)) {
+      DropFolded();
+      folded_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, g.w, g.h);
+      foldedGeom_ = g;
+    }
+    DropExact();
+    copyOfSurface(folded_);
   } else {
+    if (!folded_ || !(foldedGeom_ == g)) {
+      cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, g.w, g.h);
+      cairo_t* cr = cairo_create(image);
+      Prepare(cr, g, true);
+      PaintFolded(cr, g);
+      cairo_destroy(cr);
+      if (folded_) cairo_surface_destroy(folded_);
+      folded_ = image;
+      foldedGeom_ = g;
+    }
     cairo_t* cr = cairo_create(folded_);
     Prepare(cr, g, false);
     for (const Kept& k : kept_) Execute(cr, g.scale, k.op);
     cairo_destroy(cr);
+    cairo_surface_mark_dirty(folded_);
+    if (!exact_ || !(exactGeom_ == geom_)) {
+      DropExact();
+      exact_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, geom_.w, geom_.h);
+      exactGeom_ = geom_;
+    }
+    copyOfSurface(exact_);
   }
-  cairo_surface_mark_dirty(folded_);
   kept_.clear();
 }
 
 void Renderer::DropFolded() {
   if (folded_) cairo_surface_destroy(folded_);
   folded_ = nullptr;
+  DropExact();
+}
+
+void Renderer::DropExact() {
+  if (exact_) cairo_surface_destroy(exact_);
+  exact_ = nullptr;
 }
 
 void Renderer::Execute(cairo_t* cr, double scale, const DrawOp& op) {
@@ -522,16 +591,6 @@ void Renderer::Execute(cairo_t* cr, double scale, const DrawOp& op) {
   // Lines and dots in the background colour reach 1.5 device pixels further,
   // so erasing one leaves no antialiased ring of what was there.
   const double grow = 3.0 / scale;
-  auto fillPath = [&](int colour) {
-    SetInk(cr, colour);
-    if (colour == 15) {
-      cairo_fill_preserve(cr);
-      cairo_set_line_width(cr, grow);
-      cairo_stroke(cr);
-    } else {
-      cairo_fill(cr);
-    }
-  };
   auto strokePath = [&](int colour) {
     SetInk(cr, colour);
     if (colour == 15) cairo_set_line_width(cr, std::max(op.pen, 0.5f) + grow);
@@ -608,10 +667,20 @@ void Renderer::Execute(cairo_t* cr, double scale, const DrawOp& op) {
     case DrawOp::Kind::Disc:
       if (op.r <= 0) break;
       cairo_new_sub_path(cr);
+      if (IsErasingDot(op)) {
+        // Hard-edged and 1.5 pixels wider: it takes every pixel the dot it
+        // erases touched, and leaves no ring that a second erase would blend.
+        cairo_arc(cr, op.x1, op.y1, std::max(op.r, 1.0f) + grow / 2, 0, kTwoPi);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        SetInk(cr, 15);
+        cairo_fill(cr);
+        break;
+      }
       // A dot of half a pixel is a whole pixel on the old screens; antialiased
       // at its true size it would all but vanish.
       cairo_arc(cr, op.x1, op.y1, std::max(op.r, 1.0f), 0, kTwoPi);
-      fillPath(op.colour);
+      SetInk(cr, op.colour);
+      cairo_fill(cr);
       break;
     case DrawOp::Kind::Polyline:
     case DrawOp::Kind::Polygon:

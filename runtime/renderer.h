@@ -47,13 +47,16 @@ class Renderer {
   int PixelWidth() const { return geom_.w; }
   int PixelHeight() const { return geom_.h; }
 
-  // Keep the operations since the last clear, for redrawing after a resize.
-  // A kept operation that a later erase covers whole is forgotten, so a screen
-  // erased over and over in the same places keeps a short list. Past
-  // kKeptBound they are folded into an image of the screen, and only the newer
-  // ones are kept on top of it, so a long session at one screen needs no more
-  // memory than a short one. The image is made at the display's size when that
-  // is larger than the surface, so growing the window later keeps it sharp.
+  // Keep the operations since the last clear, for redrawing after a resize;
+  // the screen redrawn from them at the same size is the screen as drawn.
+  // A kept operation that a later erase or erasing dot paints over in full is
+  // forgotten, so a screen erased over and over in the same places, or a
+  // blinking cursor, keeps a short list. Past kKeptBound they are folded into
+  // an image of the screen, and only the newer ones are kept on top of it, so
+  // a long session at one screen needs no more memory than a short one. When
+  // the display is larger than the surface, the image is made at the
+  // display's size, so growing the window later keeps it sharp, and the
+  // surface's own image is kept beside it until the next resize.
   void KeepOperations(bool keep) { keep_ = keep; }
   // The size of the display the surface is shown on: the largest it is expected to grow to.
   void SetDisplaySize(int pixelW, int pixelH);
@@ -112,9 +115,13 @@ class Renderer {
   void Execute(cairo_t* cr, double scale, const DrawOp& op);
   void DrawPending();
   void DrawSymbol(cairo_t* cr, const DrawOp& op);
+  struct Kept;
   void Keep(const DrawOp& op);
+  // Whether an erasing dot paints over every pixel of a kept drawing.
+  bool DotCovers(const DrawOp& dot, const Kept& k) const;
   void Fold();
   void DropFolded();
+  void DropExact();
   void MarkDirty(double x0, double y0, double x1, double y1);
   double dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
 
@@ -132,9 +139,12 @@ class Renderer {
   bool defer_ = false;
   std::vector<DrawOp> pending_;
   // The screen as it stood when the kept operations were last folded, and the
-  // geometry it was drawn at.
+  // geometry it was drawn at: the display's when that is larger than the
+  // window, and then also the window's own screen at that moment, exact.
   cairo_surface_t* folded_ = nullptr;
   Geometry foldedGeom_;
+  cairo_surface_t* exact_ = nullptr;
+  Geometry exactGeom_;
   // Measures glyph ink without hinting, the same at every size.
   cairo_surface_t* measureSurface_ = nullptr;
   cairo_t* measure_ = nullptr;

@@ -47,17 +47,30 @@ TEST(Palette, EachColourLooksLikeItsName) {
     const bool in = n.hueFrom <= n.hueTo ? h >= n.hueFrom && h <= n.hueTo : h >= n.hueFrom || h <= n.hueTo;
     EXPECT_TRUE(in) << n.index << " " << n.name << ": hue " << h;
   }
-  // The sky blue's labels and lines are a deeper sky blue than its fills; every
-  // other colour draws in its own.
-  EXPECT_TRUE(Hue(rt::InkColour(11)) >= 190 && Hue(rt::InkColour(11)) <= 210)
-      << "ink of 11: hue " << Hue(rt::InkColour(11));
+  // The sky blue's and the amber's labels and lines are a deeper shade of
+  // their fills; every other colour draws in its own.
+  for (const Named& n : kNamed) {
+    if (n.index != 9 && n.index != 11) continue;
+    const double h = Hue(rt::InkColour(n.index));
+    EXPECT_TRUE(h >= n.hueFrom && h <= n.hueTo) << "ink of " << n.index << " " << n.name << ": hue " << h;
+  }
   for (int i = 0; i < 16; ++i) {
-    if (i == 11) continue;
+    if (i == 9 || i == 11) continue;
     const rt::Rgb ink = rt::InkColour(i), fill = rt::PaletteColour(i);
     EXPECT_TRUE(ink.r == fill.r && ink.g == fill.g && ink.b == fill.b) << i;
   }
   // The amber of labels and banner text stands apart from the brown 6.
   EXPECT_GE(rt::ContrastRatio(9, 6), 1.5);
+}
+
+// The pale fills carry the figure's marks and labels: black lines, teal
+// labels, red right-angle marks and answers. A label the lesson places partly
+// over a painted angle is too little on it for the screen walk to weigh, so
+// the pairs are held here for every pale fill.
+TEST(Palette, MarksAndLabelsReadOnEveryPaleFill) {
+  for (const int fill : {9, 11, 13})
+    for (const int ink : {0, 3, 5})
+      EXPECT_GE(rt::ContrastRatio(ink, fill), 3.0) << "colour " << ink << " on the fill " << fill;
 }
 
 TEST(Palette, RedIsAClearRedApartFromBlackAndTeal) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -223,8 +224,8 @@ rt::DrawOp FilledBoxOp(float x1, float y1, float x2, float y2, int colour, int f
 // The bottom strip's erase, (0, 657) to (992, 720) with pen 5, over a screen
 // all in black: white are exactly the device pixels that the box, its
 // border's half width included, touches; every pixel beside it keeps its ink.
-// A fill in the sky blue is its pale colour, a line or a dot in it the deeper
-// ink; every other colour is one and the same for both.
+// A fill in the sky blue or the amber is its pale colour, a line or a dot in
+// it the deeper ink; every other colour is one and the same for both.
 TEST(RendererColours, FillsPaintInThePaletteColourAndLinesInTheInk) {
   const auto hex = [](rt::Rgb c) { return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b; };
   for (const int colour : {11, 5, 9}) {
@@ -243,6 +244,7 @@ TEST(RendererColours, FillsPaintInThePaletteColourAndLinesInTheInk) {
     EXPECT_EQ(PixelAt(renderer, 600, 300), hex(rt::InkColour(colour)));
   }
   EXPECT_NE(hex(rt::InkColour(11)), hex(rt::PaletteColour(11)));
+  EXPECT_NE(hex(rt::InkColour(9)), hex(rt::PaletteColour(9)));
 }
 
 TEST(RendererErase, CoversExactlyThePixelsItsBoxTouches) {
@@ -400,6 +402,159 @@ TEST(KeptDrawings, AFoldInASmallWindowIsSharpWhenTheWindowGrows) {
   EXPECT_EQ(grown.FoldedWidth(), 1920);
   grown.Resize(1920, 1080);
   EXPECT_TRUE(Pixels(grown) == Pixels(large));
+}
+
+}  // namespace
+
+namespace {
+
+// Drawings as a long session makes them, from a seed: shapes of every kind in
+// a few crowded places, erases over them, a cursor's dot blinking (drawn and
+// erased over and over, ending either way), one drawing repeated, dots erased
+// by smaller and larger erasing dots, and text. Without `erases` nothing but
+// the dots is erased, so the drawings pile up and are folded.
+std::vector<rt::DrawOp> SessionDrawings(unsigned seed, int count, bool erases) {
+  using K = rt::DrawOp::Kind;
+  std::mt19937 gen(seed);
+  auto uniform = [&](double a, double b) { return static_cast<float>(std::uniform_real_distribution<>(a, b)(gen)); };
+  auto pick = [&](int n) { return std::uniform_int_distribution<>(0, n - 1)(gen); };
+  const std::pair<float, float> places[] = {{200.5f, 150.25f}, {700, 400}, {1040.3f, 660.7f}};
+  const float spread = erases ? 1 : 5;  // piled-up drawings are spread wider, so that dots hide fewer
+  std::vector<rt::DrawOp> ops;
+  while (static_cast<int>(ops.size()) < count) {
+    const auto [cx, cy] = places[pick(3)];
+    rt::DrawOp op;
+    op.x1 = cx + spread * uniform(-60, 60), op.y1 = cy + spread * uniform(-40, 40);
+    op.x2 = op.x1 + uniform(-50, 50), op.y2 = op.y1 + uniform(-30, 30);
+    op.colour = pick(16), op.fill = pick(16), op.pen = static_cast<float>(1 + pick(5));
+    op.r = uniform(0.5, 30), op.start = uniform(0, 1), op.end = uniform(0, 1);
+    switch (pick(12)) {
+      case 0:
+        op.kind = K::Line;
+        break;
+      case 1:
+        op.kind = pick(2) ? K::Box : K::FilledBox;
+        break;
+      case 2:
+        op.kind = pick(2) ? K::Arc : K::Sector;
+        break;
+      case 3:
+        op.kind = K::Polygon;
+        op.points = {{op.x1, op.y1}, {op.x2, op.y1}, {op.x2, op.y2}, {op.x1, op.y1}};
+        break;
+      case 4:
+        op.kind = K::Symbol;
+        op.text = rt::Text(pick(2) ? "入力1" : "x°");
+        op.sx = static_cast<float>(1 + pick(2)), op.sy = static_cast<float>(1 + pick(3));
+        break;
+      case 5:  // an erase over part of a place
+        op.kind = K::FilledBox, op.colour = erases ? 15 : 5, op.fill = erases ? 15 : 13;
+        break;
+      case 6:
+      case 7: {  // the cursor's dot blinking, then a digit or not
+        op.kind = K::Disc, op.r = 4;
+        const int halves = 1 + pick(7);
+        for (int h = 0; h < halves; ++h) {
+          op.colour = h % 2 ? 15 : 5;
+          ops.push_back(op);
+        }
+        if (pick(2)) {
+          rt::DrawOp digit = op;
+          digit.kind = K::Symbol, digit.colour = 5, digit.x1 -= 8, digit.y1 -= 8, digit.text = rt::Text("7");
+          ops.push_back(digit);
+        }
+        continue;
+      }
+      case 8: {  // a dot and an erasing dot of another size over it
+        op.kind = K::Disc, op.colour = pick(15);
+        ops.push_back(op);
+        op.colour = 15, op.r += uniform(-2, 2);
+        if (pick(2)) op.x1 += uniform(-1, 1);
+        break;
+      }
+      case 9:  // the last drawing again, or the last two
+        if (ops.size() >= 2) {
+          const rt::DrawOp a = ops[ops.size() - 2], b = ops.back();
+          for (int n = 1 + pick(3); n > 0; --n) {
+            if (pick(2)) ops.push_back(a);
+            ops.push_back(b);
+          }
+        }
+        continue;
+      default:
+        op.kind = K::Disc;
+        if (!erases && op.colour == 15) op.colour = 0;
+        break;
+    }
+    ops.push_back(op);
+  }
+  ops.resize(count);
+  return ops;
+}
+
+// A copy of the window kept as the window backend keeps it: after each
+// drawing only the area the renderer reports as changed is copied.
+struct PresentedCopy {
+  std::vector<unsigned char> pixels;
+  void Take(rt::Renderer& renderer) {
+    const rt::Renderer::PixelRect r = renderer.TakeDirty();
+    cairo_surface_t* s = renderer.Surface();
+    cairo_surface_flush(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    pixels.resize(static_cast<size_t>(stride) * renderer.PixelHeight());
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    for (int y = r.y; y < r.y + r.h; ++y)
+      std::memcpy(&pixels[static_cast<size_t>(y) * stride + r.x * 4], data + static_cast<size_t>(y) * stride + r.x * 4,
+                  static_cast<size_t>(r.w) * 4);
+  }
+};
+
+// The screen redrawn from what the renderer keeps (folded images included) is
+// the screen as drawn, and so is the copy the window presents, after every
+// stretch of a long session: in windows smaller than the display (whose folds
+// are made at the display's size) and as large as it, and across resizes.
+TEST(KeptDrawings, ARedrawAtTheSameSizeIsTheScreenAsDrawn) {
+  struct Session {
+    unsigned seed;
+    int count;
+    std::vector<WindowSize> sizes;  // resized to each in turn, a stretch of drawings at each
+  };
+  const Session sessions[] = {
+      {1, 600, {{1440, 900}}},
+      {2, 600, {{1366, 768}, {300, 190}}},
+      {3, 600, {{960, 600}, {1920, 1080}}},
+      {4, 600, {{720, 450}, {1440, 900}}},
+      {5, 3 * static_cast<int>(rt::Renderer::kKeptBound), {{960, 600}, {1366, 768}, {1920, 1080}}},
+      {6, 2 * static_cast<int>(rt::Renderer::kKeptBound) + 300, {{1920, 1080}}},
+  };
+  for (const Session& session : sessions) {
+    const bool longer = session.count > static_cast<int>(rt::Renderer::kKeptBound);
+    const std::vector<rt::DrawOp> ops = SessionDrawings(session.seed, session.count, !longer);
+    rt::Renderer renderer;
+    renderer.SetDisplaySize(1920, 1080);
+    renderer.KeepOperations(true);
+    PresentedCopy window;
+    const size_t stretch = ops.size() / session.sizes.size();
+    bool folded = false;
+    for (size_t s = 0; s < session.sizes.size(); ++s) {
+      const WindowSize size = session.sizes[s];
+      SCOPED_TRACE("seed " + std::to_string(session.seed) + " at " + std::to_string(size.w) + "x" +
+                   std::to_string(size.h));
+      renderer.Resize(size.w, size.h);
+      window.Take(renderer);
+      const size_t end = s + 1 == session.sizes.size() ? ops.size() : (s + 1) * stretch;
+      for (size_t i = s * stretch; i < end; ++i) {
+        renderer.Draw(ops[i]);
+        window.Take(renderer);
+        folded = folded || renderer.HasFoldedImage();
+      }
+      const std::vector<unsigned char> shown = Pixels(renderer);
+      EXPECT_TRUE(window.pixels == shown) << "the presented copy drifted";
+      renderer.Resize(size.w, size.h);
+      EXPECT_TRUE(Pixels(renderer) == shown) << "the redraw drifted";
+    }
+    EXPECT_EQ(folded, longer) << session.seed;
+  }
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // contrast of what it draws: each glyph against the colour it stands on (the
 // last fill under its ink: a cell, a banner, a painted sector or polygon, a
 // dot, or the white page), and each line and filled shape against the page
-// (or, where it lies wholly on a cell or a filled figure, against that). The
-// palette must make all of them read, but for the named exceptions.
+// (or, where it lies wholly on a cell or a filled figure, or a line on a
+// painted sector, against that). The palette must make all of them read, but
+// for the named exceptions.
 //
 // The walk finds the lessons itself: it types a section's number, reads the
 // sub-menu line that comes up, and runs each of its items (and the items of
@@ -92,18 +93,21 @@ struct Sample {
   std::string at;    // where it was drawn
 };
 
+// What a fill is: a cell, a banner, a filled polygon or the page; a painted
+// sector (an angle mark); or a dot.
+enum class Layer : uint8_t { Ground = 0x00, Sector = 0x10, Dot = 0x20 };
+
 // The palette index of every screen pixel, as the fills so far left it, and
-// whether the fill there is a mark (a painted sector or a dot) rather than a
-// cell, a banner, a filled polygon or the page.
+// the layer of the fill there.
 class GroundMap {
  public:
   GroundMap() : pixels_(static_cast<size_t>(kW) * kH, 15) {}
   void Clear() { std::fill(pixels_.begin(), pixels_.end(), uint8_t{15}); }
   int At(int x, int y) const { return pixels_[static_cast<size_t>(y) * kW + x] & 0x0F; }
-  bool IsMark(int x, int y) const { return pixels_[static_cast<size_t>(y) * kW + x] & kMark; }
+  Layer LayerAt(int x, int y) const { return static_cast<Layer>(pixels_[static_cast<size_t>(y) * kW + x] & 0x30); }
   // Paints the pixels whose centres `inside` takes, within the bounds.
   template <class Inside>
-  void Paint(double x0, double y0, double x1, double y1, int colour, Inside inside, bool mark = false) {
+  void Paint(double x0, double y0, double x1, double y1, int colour, Inside inside, Layer layer = Layer::Ground) {
     if (!(x1 >= x0) || !(y1 >= y0)) return;  // also NaN
     const int px0 = std::max(0, static_cast<int>(std::floor(std::max(x0, -1.0))));
     const int py0 = std::max(0, static_cast<int>(std::floor(std::max(y0, -1.0))));
@@ -112,14 +116,13 @@ class GroundMap {
     for (int py = py0; py < py1; ++py)
       for (int px = px0; px < px1; ++px)
         if (inside(px + 0.5, py + 0.5))
-          pixels_[static_cast<size_t>(py) * kW + px] = static_cast<uint8_t>(colour | (mark ? kMark : 0));
+          pixels_[static_cast<size_t>(py) * kW + px] = static_cast<uint8_t>(colour | static_cast<uint8_t>(layer));
   }
   void Rect(double x0, double y0, double x1, double y1, int colour) {
     Paint(x0, y0, x1, y1, colour, [](double, double) { return true; });
   }
 
  private:
-  static constexpr uint8_t kMark = 0x10;
   std::vector<uint8_t> pixels_;
 };
 
@@ -254,18 +257,21 @@ class ContrastWatch {
                        std::move(at)});
   }
 
-  // The grounds along a path, a sample every two pixels. A mark drawn over
-  // another mark is told from it by its colour, as the lesson layers them:
-  // the parts over marks are not sampled.
-  void AlongSegment(double ax, double ay, double bx, double by, std::map<int, double>& share) const {
+  // The grounds along a path, a sample every two pixels, on the layers up to
+  // `through`. A mark drawn over another mark is told from it by its colour,
+  // as the lesson layers them, so a shape is sampled on the ground alone; but
+  // a line drawn on a painted sector (a right-angle mark, a tick) stands on it
+  // as on a cell, and must read on it.
+  void AlongSegment(double ax, double ay, double bx, double by, Layer through, std::map<int, double>& share) const {
     const int n = std::max(1, static_cast<int>(std::hypot(bx - ax, by - ay) / 2));
     for (int k = 0; k <= n; ++k) {
       const int px = static_cast<int>(std::floor(ax + (bx - ax) * k / n));
       const int py = static_cast<int>(std::floor(ay + (by - ay) * k / n));
-      if (px >= 0 && py >= 0 && px < kW && py < kH && !ground_.IsMark(px, py)) share[ground_.At(px, py)] += 1;
+      if (px < 0 || py < 0 || px >= kW || py >= kH) continue;
+      if (ground_.LayerAt(px, py) <= through) share[ground_.At(px, py)] += 1;
     }
   }
-  void AlongArc(const rt::RecordedOp& op, bool radii, std::map<int, double>& share) const {
+  void AlongArc(const rt::RecordedOp& op, bool radii, Layer through, std::map<int, double>& share) const {
     double a0 = op.start * 2 * kPi, a1 = op.end * 2 * kPi;
     if (op.start == op.end) a1 = a0 + 2 * kPi;
     while (a1 < a0) a1 += 2 * kPi;
@@ -274,18 +280,20 @@ class ContrastWatch {
     for (int k = 1; k <= n; ++k) {
       const double a = a0 + (a1 - a0) * k / n;
       const double qx = op.x + op.r * std::cos(a), qy = op.y + op.r * std::sin(a);
-      AlongSegment(px, py, qx, qy, share);
+      AlongSegment(px, py, qx, qy, through, share);
       px = qx, py = qy;
     }
     if (radii && op.start != op.end) {
-      AlongSegment(op.x, op.y, op.x + op.r * std::cos(a0), op.y + op.r * std::sin(a0), share);
-      AlongSegment(op.x, op.y, px, py, share);
+      AlongSegment(op.x, op.y, op.x + op.r * std::cos(a0), op.y + op.r * std::sin(a0), through, share);
+      AlongSegment(op.x, op.y, px, py, through, share);
     }
   }
-  void AlongPoints(const std::vector<std::pair<float, float>>& pts, bool closed, std::map<int, double>& share) const {
+  void AlongPoints(const std::vector<std::pair<float, float>>& pts, bool closed, Layer through,
+                   std::map<int, double>& share) const {
     for (size_t i = 0; i + 1 < pts.size(); ++i)
-      AlongSegment(pts[i].first, pts[i].second, pts[i + 1].first, pts[i + 1].second, share);
-    if (closed && pts.size() > 2) AlongSegment(pts.back().first, pts.back().second, pts[0].first, pts[0].second, share);
+      AlongSegment(pts[i].first, pts[i].second, pts[i + 1].first, pts[i + 1].second, through, share);
+    if (closed && pts.size() > 2)
+      AlongSegment(pts.back().first, pts.back().second, pts[0].first, pts[0].second, through, share);
   }
   // What a line or a shape stands on: the page where a quarter of it or more
   // is on the page, or else the worst of the fills it lies on. Grounds in its
@@ -326,17 +334,18 @@ class ContrastWatch {
     const double x0 = std::min(op.x1, op.x2), x1 = std::max(op.x1, op.x2);
     const double y0 = std::min(op.y1, op.y2), y1 = std::max(op.y1, op.y2);
     std::map<int, double> share;
-    AlongPoints({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, op.mode != 0, share);
     if (op.mode == 0) {
-      share.clear();
-      AlongSegment(op.x1, op.y1, op.x2, op.y2, share);
+      AlongSegment(op.x1, op.y1, op.x2, op.y2, Layer::Sector, share);
       Stroke(colour, share, "line", at);
       return;
     }
+    const std::vector<std::pair<float, float>> corners = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     if (op.mode == 1) {
+      AlongPoints(corners, true, Layer::Sector, share);
       Stroke(colour, share, "box", at);
       return;
     }
+    AlongPoints(corners, true, Layer::Ground, share);
     const int fill = static_cast<int>(op.fill);
     Shape(colour, fill, share, "box filled in " + std::to_string(fill), at);
     const double hw = std::max(op.pen, 0.5f) / 2.0;
@@ -356,26 +365,26 @@ class ContrastWatch {
     const std::string at = Coordinates({op.x, op.y, op.r});
     std::map<int, double> share;
     if (!op.filled) {
-      AlongArc(op, false, share);
+      AlongArc(op, false, Layer::Sector, share);
       Stroke(colour, share, "arc", at);
       return;
     }
     if (!op.paint) {
       // A disc: a dot of the figure or of the cursor, and a ground as well.
       const double r = std::max(op.r, 1.0f);
-      AlongSegment(op.x, op.y, op.x, op.y, share);
+      AlongSegment(op.x, op.y, op.x, op.y, Layer::Sector, share);
       Stroke(colour, share, "dot", at);
       ground_.Paint(
           op.x - r, op.y - r, op.x + r, op.y + r, colour, [&](double px, double py) { return InSector(px, py, op, r); },
-          true);
+          Layer::Dot);
       return;
     }
     const int paint = static_cast<int>(*op.paint);
-    AlongArc(op, true, share);
+    AlongArc(op, true, Layer::Ground, share);
     Shape(colour, paint, share, "sector painted in " + std::to_string(paint), at);
     ground_.Paint(
         op.x - op.r, op.y - op.r, op.x + op.r, op.y + op.r, paint,
-        [&](double px, double py) { return InSector(px, py, op, op.r); }, true);
+        [&](double px, double py) { return InSector(px, py, op, op.r); }, Layer::Sector);
   }
 
   void SeeConnect(const rt::RecordedOp& op) {
@@ -383,7 +392,7 @@ class ContrastWatch {
     if (op.points.empty()) return;
     const std::string at = Coordinates({op.points[0].first, op.points[0].second}) + "…";
     std::map<int, double> share;
-    AlongPoints(op.points, op.paint.has_value(), share);
+    AlongPoints(op.points, op.paint.has_value(), op.paint ? Layer::Ground : Layer::Sector, share);
     if (!op.paint) {
       Stroke(colour, share, "polyline", at);
       return;
