@@ -2,8 +2,8 @@
 # Starts each program's real window under Xvfb, types a few keys into it,
 # checks from a screenshot that the main menu is shown and answers the keys,
 # checks that a digit typed into a blinking number field and a resize of the
-# window leave the screen as the replay tool draws it, and ends the program
-# with its end item:
+# window leave the prompt line as the replay tool draws it, and ends the
+# program with its end item:
 #   scripts/window-check.sh [OUTDIR [UNIT...]]   (all four programs by default)
 # Several checks may run at once, and on a busy machine: each has its own
 # server on a display the server picks itself, works in its own folder, and
