@@ -83,6 +83,9 @@ int Courseware::ProgramStart(const Text& title) {
     rt_.GetBackend().FatalBox(Text("続行不可能なエラーが発生しました ").Utf8() + title.Utf8() + " [" +
                               std::to_string(e.line) + Text("行]").Utf8());
     return 1;
+  } catch (const rt::DisplayFailure&) {
+    // Nothing shows on the window: the program's main says why.
+    throw;
   } catch (...) {
     // Anything else (out of memory, a library's own failure) ends the program
     // with the fatal box rather than a crash.

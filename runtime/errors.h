@@ -12,6 +12,13 @@ struct QuitProgram {
   Why why = Why::Quit;
 };
 
+// The window can no longer show the screen (its display gives no surface to
+// draw on). Not for the error screen, which could not be seen either: the
+// program ends with the reason and status 1, as when the window cannot open.
+struct DisplayFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // A run-time error for the error screen: code and the source line of the failing statement.
 struct RuntimeError {
   int code = 0;

@@ -83,16 +83,43 @@ int KeyCode(const SDL_Keysym& ks) {
   return 0x1F;  // any other key: continues a pause, ignored in a number field
 }
 
-// Why no window opened: which display was asked for and could not be opened,
-// or that none was named.
-std::string NoDisplayMessage() {
+// The displays named in the environment, as a learner would look them up;
+// empty when none is.
+std::string NamedDisplays(bool x11, bool wayland) {
   const char* x = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  std::string asked;
-  if (wayland && *wayland) asked = std::string("the Wayland display ") + wayland + " (WAYLAND_DISPLAY)";
-  if (x && *x) asked += std::string(asked.empty() ? "" : " or ") + "the X display " + x + " (DISPLAY)";
-  if (asked.empty()) return "cannot open a window: no display (set DISPLAY or WAYLAND_DISPLAY)";
-  return "cannot open a window: " + asked + " could not be opened";
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  std::string named;
+  if (wayland && w && *w) named = std::string("the Wayland display ") + w + " (WAYLAND_DISPLAY)";
+  if (x11 && x && *x) named += std::string(named.empty() ? "" : " or ") + "the X display " + x + " (DISPLAY)";
+  return named;
+}
+
+// The video driver named by SDL_VIDEODRIVER, or empty when SDL picks its own.
+std::string AskedDriver() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked ? asked : "";
+}
+
+// Whether SDL_VIDEODRIVER's list (SDL tries each of a comma-separated list) names the driver.
+bool Names(const std::string& drivers, const char* driver) {
+  return SDL_strcasestr(drivers.c_str(), driver) != nullptr;
+}
+
+// Why no window opened. A driver asked for by SDL_VIDEODRIVER is the cause
+// when it fails, whatever display is named; otherwise the display that could
+// not be opened, or that none was named. `why` is SDL's side of it.
+std::string NoWindowMessage(const std::string& why) {
+  const std::string driver = AskedDriver();
+  if (!driver.empty()) {
+    std::string message =
+        "cannot open a window: the video driver '" + driver + "' asked for by SDL_VIDEODRIVER could not be started";
+    const std::string on = NamedDisplays(Names(driver, "x11"), Names(driver, "wayland"));
+    if (!on.empty()) message += " on " + on;
+    return message + " (" + why + ")";
+  }
+  const std::string named = NamedDisplays(true, true);
+  if (named.empty()) return "cannot open a window: no display (set DISPLAY or WAYLAND_DISPLAY)";
+  return "cannot open a window: " + named + " could not be opened (" + why + ")";
 }
 
 // Blocks from this size up (images, not glyphs or drawing records) are mapped on their own.
@@ -119,17 +146,17 @@ class WindowBackend : public Backend {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (x && *x && !(wayland && *wayland)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      // SDL's reason tells a display that is not there from a driver that is
-      // missing or misnamed (SDL_VIDEODRIVER).
-      error = NoDisplayMessage() + " (SDL: " + SDL_GetError() + ")";
+      error = NoWindowMessage(std::string("SDL: ") + SDL_GetError());
       return false;
     }
     // Only a real display will do: no silent off-screen or console fallback.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver == "offscreen" || driver == "dummy" || driver == "evdev" || driver == "KMSDRM") {
-      error = NoDisplayMessage();
-      const char* asked = std::getenv("SDL_VIDEODRIVER");
-      if (asked && *asked) error += " (SDL_VIDEODRIVER=" + std::string(asked) + " chose a driver that shows no window)";
+      // SDL falls back to one of these by itself when no display answers.
+      if (AskedDriver().empty())
+        error = NoWindowMessage("SDL started only the video driver '" + driver + "', which shows no window");
+      else
+        error = "cannot open a window: the video driver '" + driver + "' asked for by SDL_VIDEODRIVER shows no window";
       SDL_Quit();
       return false;
     }
@@ -152,7 +179,15 @@ class WindowBackend : public Backend {
     if (SDL_GetWindowWMInfo(window_, &wm) && wm.subsystem == SDL_SYSWM_X11) xDisplay_ = wm.info.x11.display;
     SDL_StopTextInput();
     SDL_MaximizeWindow(window_);
-    FitToWindow();
+    // Kept from the first operation, whatever size the window starts at: any
+    // later resize redraws the screen from them.
+    renderer_.KeepOperations(true);
+    try {
+      FitToWindow();
+    } catch (const DisplayFailure& e) {
+      error = e.what();
+      return false;
+    }
     return true;
   }
 
@@ -247,15 +282,20 @@ class WindowBackend : public Backend {
 
   void FitToWindow() {
     surface_ = SDL_GetWindowSurface(window_);
-    if (!surface_) return;
-    if (surface_->w != renderer_.PixelWidth() || surface_->h != renderer_.PixelHeight()) {
-      renderer_.KeepOperations(true);
-      // The window can grow to its display: what the renderer folds stays sharp up to that size.
-      SDL_DisplayMode mode;
-      const int display = SDL_GetWindowDisplayIndex(window_);
-      if (display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0) renderer_.SetDisplaySize(mode.w, mode.h);
-      renderer_.Resize(surface_->w, surface_->h);
+    // A window that cannot be drawn in would stay blank: better to end and say why.
+    if (!surface_) {
+      const std::string on = NamedDisplays(true, true);
+      throw DisplayFailure("cannot draw in the window" + (on.empty() ? std::string() : " on " + on) +
+                           " (SDL: " + SDL_GetError() + ")");
     }
+    // The window can grow to its display: what the renderer folds stays sharp
+    // up to that size. Set at every fit, so a window moved to another display
+    // folds for that one.
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0) renderer_.SetDisplaySize(mode.w, mode.h);
+    if (surface_->w != renderer_.PixelWidth() || surface_->h != renderer_.PixelHeight())
+      renderer_.Resize(surface_->w, surface_->h);
     fullUpdate_ = true;
   }
 

@@ -239,6 +239,23 @@ TEST(ErrorScreen, FaultBeyondTheErrorScreenEndsWithAFailure) {
   }
 }
 
+// A unit whose window stops giving a surface to draw on (at a resize).
+class LostDisplayUnit : public cw::Courseware {
+ public:
+  using Courseware::Courseware;
+  void MainMenu() override { throw rt::DisplayFailure("cannot draw in the window (SDL: no surface)"); }
+};
+
+TEST(ErrorScreen, AWindowThatCannotBeDrawnInEndsWithItsReasonNotABox) {
+  cwtest::Headless h("abc");
+  LostDisplayUnit unit(*h.runtime);
+  testing::internal::CaptureStderr();
+  // The program's main prints the reason and ends with status 1; no fatal box
+  // waits on a window that shows nothing.
+  EXPECT_THROW(unit.ProgramStart("Varnet"), rt::DisplayFailure);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 // A unit whose menu reads past the end of a standard container.
 class ContainerRangeUnit : public cw::Courseware {
  public:
