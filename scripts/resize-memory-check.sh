@@ -34,30 +34,13 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -noreset -screen 0 "${W}x${H}x24" 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-xvfb=$!
-display=""
-for _ in $(seq 300); do
-  display=$(head -n1 "$tmp/display" 2>/dev/null || true)
-  [ -n "$display" ] && break
-  kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(tail -n 5 "$tmp/xvfb.log")"
-  sleep 0.1
-done
-[ -n "$display" ] || fail "Xvfb gave no display within 30 s"
-export DISPLAY=:$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# shellcheck source=scripts/lib/xvfb.sh
+. scripts/lib/xvfb.sh
+start_xvfb "${W}x${H}x24"
 
 "$bin/$unit" &
 app=$!
-win=""
-for _ in $(seq 300); do
-  win=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1 || true)
-  [ -n "$win" ] && break
-  kill -0 "$app" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$win" ] || fail "no $title window"
-timeout 10 xdotool windowfocus --sync "$win" || fail "$title window did not take the focus"
+find_window "$title"
 # Into the first lesson, a few steps on, so the screen holds text and figures.
 for keys in "1 Return" "1 Return" Return Return Return Return; do
   # shellcheck disable=SC2086

@@ -31,6 +31,8 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
+# shellcheck source=scripts/lib/xvfb.sh
+. scripts/lib/xvfb.sh
 # Copies a file of this run to OUTDIR in one rename.
 publish() {
   local name
@@ -46,24 +48,9 @@ fail() {
   exit 1
 }
 
-# The server writes the number of the display it found free once it accepts
-# connections; -noreset keeps it up between the programs (by default it resets
-# when its last client leaves, dropping whoever connects meanwhile). At the
-# screen's own size (1440 x 900) the window shows the screen pixel for pixel,
-# as the replay tool draws it.
-Xvfb -displayfd 3 -noreset -screen 0 1440x900x24 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-xvfb=$!
-display=""
-for _ in $(seq 300); do
-  display=$(head -n1 "$tmp/display" 2>/dev/null || true)
-  [ -n "$display" ] && break
-  kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(tail -n 5 "$tmp/xvfb.log")"
-  sleep 0.1
-done
-[ -n "$display" ] || fail "Xvfb gave no display within 30 s: $(tail -n 5 "$tmp/xvfb.log")"
-export DISPLAY=:$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "the X display $DISPLAY started by Xvfb does not answer"
+# At the screen's own size (1440 x 900) the window shows the screen pixel for
+# pixel, as the replay tool draws it.
+start_xvfb 1440x900x24
 
 # Waits up to 20 s until the screen shows the menu: its panel (colour 10,
 # black) fills most of the left half and the page below is white.
@@ -166,17 +153,10 @@ check() {
   win=""
   "$bin/$unit" &
   app=$!
-  for _ in $(seq 300); do
-    win=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1 || true)
-    [ -n "$win" ] && break
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -n "$win" ] || fail "no $title window"
+  find_window "$title"
   # With no window manager the window is made at the screen's size.
   geometry=$(xwininfo -id "$win" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
   [ "$geometry" = 1440x900 ] || fail "the $title window is $geometry, not the screen's 1440x900"
-  timeout 10 xdotool windowfocus --sync "$win" || fail "$title window did not take the focus"
   field_after_resize "main menu" 0.75
   # A number out of range shows the menu again; typed digits echo on the way.
   type_keys '\b9\n'
