@@ -72,12 +72,15 @@ std::string MissingFontsMessage() {
   return missing.empty() ? std::string() : "missing font: " + missing;
 }
 
+namespace {
+
 // Every style is a face of its own, opened by FreeType from the font file.
 // Cairo hands out one face for all the faces made from one file's pattern, so
 // the weight and slant set on it would be the last style's for every style.
 // The faces are the process's, never closed: the scaled fonts cairo keeps for
 // later use hold them, and outlive any one renderer.
-static cairo_font_face_t* StyleFace(Face face, bool bold, bool italic) {
+
+cairo_font_face_t* StyleFace(Face face, bool bold, bool italic) {
   static std::map<int, cairo_font_face_t*> faces;
   static FT_Library library = nullptr;
   const int key = static_cast<int>(face) * 4 + (bold ? 2 : 0) + (italic ? 1 : 0);
@@ -105,12 +108,6 @@ static cairo_font_face_t* StyleFace(Face face, bool bold, bool italic) {
   faces[key] = ff;
   return ff;
 }
-
-struct Renderer::Fonts {
-  cairo_font_face_t* Get(Face face, bool bold, bool italic) { return StyleFace(face, bold, italic); }
-};
-
-namespace {
 
 // Cairo keeps the last 256 scaled fonts that nothing uses any more (its own
 // bound, the same for many releases), each with its rendered glyphs and pixman's
@@ -278,7 +275,7 @@ bool DrawOp::operator==(const DrawOp& o) const {
          font.bold == o.font.bold && font.italic == o.font.italic;
 }
 
-Renderer::Renderer() : fonts_(std::make_unique<Fonts>()) {
+Renderer::Renderer() {
   measureSurface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
   measure_ = cairo_create(measureSurface_);
   cairo_font_options_t* fo = cairo_font_options_create();
@@ -494,7 +491,7 @@ Renderer::ScreenArea Renderer::Reach(const DrawOp& op) {
       // pixel more up or down).
       ScreenArea a{op.x1, op.y1, op.x1, op.y1};
       cairo_save(measure_);
-      WalkGlyphs(measure_, fonts_->Get(op.font.face, op.font.bold, op.font.italic), op,
+      WalkGlyphs(measure_, StyleFace(op.font.face, op.font.bold, op.font.italic), op,
                  [&](const char* utf8, double x, double y) {
                    cairo_text_extents_t te;
                    cairo_text_extents(measure_, utf8, &te);
@@ -736,17 +733,16 @@ void Renderer::Execute(cairo_t* cr, double scale, const DrawOp& op) {
 
 void Renderer::DrawSymbol(cairo_t* cr, const DrawOp& op) {
   SetInk(cr, op.colour);
-  WalkGlyphs(cr, fonts_->Get(op.font.face, op.font.bold, op.font.italic), op,
-             [&](const char* utf8, double x, double y) {
-               cairo_move_to(cr, x, y);
-               cairo_show_text(cr, utf8);
-             });
+  WalkGlyphs(cr, StyleFace(op.font.face, op.font.bold, op.font.italic), op, [&](const char* utf8, double x, double y) {
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, utf8);
+  });
 }
 
 Renderer::GlyphBox Renderer::InkBox(const Text& text, float x, float y, float sx, float sy, const FontState& f) {
   cairo_save(cr_);
   const GlyphPlacement pl = Place(f.face, f.size, sx, sy);
-  const double baseline = SetGlyphFont(cr_, fonts_->Get(f.face, f.bold, f.italic), f.face, pl);
+  const double baseline = SetGlyphFont(cr_, StyleFace(f.face, f.bold, f.italic), f.face, pl);
   cairo_matrix_t m;
   std::string utf8 = f.face == Face::ScriptEll && text.Bytes() == "l" ? std::string("\u2113") : text.Utf8();
   if (f.face == Face::Gothic && utf8 == "\u00b0") {

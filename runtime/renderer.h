@@ -4,7 +4,6 @@
 // scale and an offset, so a large display gets sharp text and lines.
 #include <cairo.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -148,8 +147,6 @@ class Renderer {
   // Measures glyph ink without hinting, the same at every size.
   cairo_surface_t* measureSurface_ = nullptr;
   cairo_t* measure_ = nullptr;
-  struct Fonts;
-  std::unique_ptr<Fonts> fonts_;
 };
 
 // Checks that the faces the program draws with are installed; returns a message
